@@ -1,12 +1,15 @@
 // "Favoris.dat" with 300,000 favourites: building the favourites menu at start-up, against
-// the floor of reading and cutting the same file alone; the manager's "&Fermer" (the file
-// written whole and the menu rebuilt), against the floor of writing the file alone. Then
-// opening the menu when one name is 100 MB long. Prints each time, its floor and their ratio.
+// the floor of reading and cutting the same file alone; the manager's opening, against the
+// same floor; its "&Fermer" (the file written whole and the menu rebuilt), against the floor
+// of writing the file alone. Then opening the menu when one name is 100 MB long. Prints each
+// time, its floor and their ratio.
 #include "fakes/contexte_test.h"
 #include "platform/ansi_text.h"
 #include "platform/text_lines.h"
 #include "playlist/favoris.h"
 #include "playlist/fliste.h"
+#include "platform/list_view.h"
+#include "tools/ffavoris.h"
 #include "principal_fenetres.h"
 
 #include <QAction>
@@ -71,6 +74,21 @@ void BM_Plancher(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kFavoris);
 }
 BENCHMARK(BM_Plancher)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The manager's opening: its rows read from the file.
+void BM_OuvrirLeGestionnaire(benchmark::State& state)
+{
+    test::ContexteDeTest t;
+    ecrireFichierFavoris(t.dossier(), kFavoris);
+    for (auto _ : state) {
+        auto gestionnaire = std::make_unique<tools::FFavoris>(t.ctx());
+        state.PauseTiming();
+        gestionnaire.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kFavoris);
+}
+BENCHMARK(BM_OuvrirLeGestionnaire)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 std::vector<playlist::Favori> favorisDe(const playlist::LectureFavoris& lecture)
 {
@@ -161,6 +179,8 @@ int main(int argc, char** argv)
                         p->second, n->second / p->second);
     };
     comparer("menu au démarrage (plancher : lire et découper le fichier)", "BM_MenuDe300000Favoris", "BM_Plancher");
+    comparer("ouverture du gestionnaire (plancher : lire et découper le fichier)", "BM_OuvrirLeGestionnaire",
+             "BM_Plancher");
     comparer("« &Fermer » du gestionnaire (plancher : écrire le fichier)", "BM_FermerLeGestionnaire",
              "BM_PlancherEcriture");
     return resultat;
