@@ -91,6 +91,7 @@ void FListe::fnDechargerListe()
 
 void FListe::liste_favoris_Click(int Index)
 {
+    // Found among the favourites, kept in entry order: its menu entry may not be made yet.
     const std::vector<FavoriLu>& favoris = favoris_.favoris;
     const auto favori = std::lower_bound(favoris.begin(), favoris.end(), Index,
                                          [](const FavoriLu& f, int entree) { return f.entree < entree; });

@@ -94,10 +94,9 @@ std::vector<Volume> lireTable(std::string_view table)
     std::istringstream lignes{std::string(table)};
     for (std::string ligne; std::getline(lignes, ligne);) {
         std::istringstream champs(ligne);
-        Volume volume;
-        if (champs >> volume.peripherique >> volume.pointMontage >> volume.type)
-            volumes.push_back({sansEchappements(volume.peripherique), sansEchappements(volume.pointMontage),
-                               sansEchappements(volume.type)});
+        std::string peripherique, pointMontage, type;
+        if (champs >> peripherique >> pointMontage >> type)
+            volumes.push_back({sansEchappements(peripherique), sansEchappements(pointMontage), sansEchappements(type)});
     }
     return volumes;
 }
