@@ -1,6 +1,6 @@
 // Writes small real files for each fuzz target to start from, made by the program's own
 // writers: play lists, column files, station lists, tagged MP3 files, favourites, mixed text, masks,
-// settings files.
+// settings files; and mount tables as the system writes them.
 // Usage: seeds <seed folder> <plain station list>; each target's files go to
 // <seed folder>/<target>/.
 #include "components/fichier_reglages.h"
@@ -183,6 +183,17 @@ void grainesOutils(const fs::path& dossier)
     g.ecrire("durees.txt", std::string("\x00\x00", 2) + "128 kbps\n03:20\n192 kbps\n04:05\n320 kbps\n123:05");
 }
 
+// Mount tables as the system writes them: disks, the system's own, shares, escapes.
+void grainesMontages(const fs::path& dossier)
+{
+    const Graines g(dossier, "fuzz_montages");
+    g.ecrire("bureau.txt", "proc /proc proc rw,relatime 0 0\n/dev/sda1 / ext4 rw 0 0\n"
+                           "tmpfs /run/user/1000 tmpfs rw,mode=700 0 0\n"
+                           "/dev/sdb1 /media/moi/Ma\\040cl\xC3\xA9 vfat rw 0 0\n");
+    g.ecrire("reseau.txt", "serveur:/m /mnt/nfs nfs4 rw 0 0\n//nas/a\\040b /mnt/nas cifs rw 0 0\n"
+                           "moi@hote:/m /mnt/ssh fuse.sshfs rw 0 0\n/dev/sdc1 /mnt/ssh fuseblk rw 0 0\n");
+}
+
 // The seven settings as the quit writes them, and keys and values in every escape.
 void grainesReglages(const fs::path& dossier)
 {
@@ -213,5 +224,6 @@ int main(int argc, char** argv)
     grainesFavoris(dossier);
     grainesOutils(dossier);
     grainesReglages(dossier);
+    grainesMontages(dossier);
     return 0;
 }

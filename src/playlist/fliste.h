@@ -236,7 +236,8 @@ private:
     void creerRecherche();
     bool relireLigne(int ligne);
     void repointerLignes(const QString& ancien, const QString& nouveau, const QString& nom);
-    void montrerFavoris(const LectureFavoris& lecture);
+    void montrerFavoris(LectureFavoris lecture);
+    void creerEntreesFavoris(QMenu* cible, std::size_t debut, std::size_t fin);
 
     app::Contexte& ctx_;
     QWidget* zone_;  // the client area below the menu bar, laid out by Form_Resize
@@ -252,7 +253,9 @@ private:
     };
     Marquage marquage_;
 
-    std::vector<QAction*> entreesFavoris_;  // the favourites' menu entries, from entry 1
+    LectureFavoris favoris_;                // what the favourites menu offers
+    std::vector<QAction*> entreesFavoris_;  // their menu entries made so far
+    std::vector<QMenu*> blocsFavoris_;      // the submenus of a long list of favourites
 };
 
 }  // namespace tulvane::playlist

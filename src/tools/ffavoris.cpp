@@ -160,6 +160,14 @@ void FFavoris::Command2_Click()
         dialogues);
     if (choix.isEmpty())
         return;
+    // "Favoris.dat" keeps a path on one line: a line break would cut it into a path that
+    // names no file.
+    if (choix.constFirst().contains(u'\n') || choix.constFirst().contains(u'\r')) {
+        dialogues.messageBox("Le chemin de cette Play-List contient un retour à la ligne, que la liste des favoris ne "
+                             "peut pas garder.\nRenommez le fichier ou son dossier pour l'ajouter aux favoris.",
+                             "Annulation de procédure", platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+        return;
+    }
     const QString nom = dialogues.inputBox("Veuillez affecter un nom à la Play-List choisie :", "Ajouter une liste", "");
     if (nom.isEmpty())
         return;

@@ -17,14 +17,12 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QAbstractItemView>
-#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -72,15 +70,15 @@ void trier(QStringList& chemins)
 
 QStringList lecteursMontes()
 {
-    std::vector<Volume> volumes;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady())
-            continue;
-        volumes.push_back({QFile::encodeName(volume.rootPath()).toStdString(), volume.fileSystemType().toStdString(),
-                           volume.device().toStdString(), QFileInfo(volume.rootPath()).isDir()});
-    }
+    QFile table("/proc/self/mounts");
+    if (!table.open(QIODevice::ReadOnly))
+        return {"/"};
+    const auto estDossier = [](const std::string& chemin) {
+        std::error_code erreur;
+        return std::filesystem::is_directory(chemin, erreur);
+    };
     QStringList lecteurs;
-    for (const std::string& lecteur : lecteursReels(volumes))
+    for (const std::string& lecteur : lecteursReels(table.readAll().toStdString(), estDossier))
         lecteurs.append(QFile::decodeName(QByteArray::fromStdString(lecteur)));
     return lecteurs;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 
 namespace tulvane::tools {
 
@@ -62,9 +63,68 @@ bool parcourir(const fs::path& dossier, std::string_view extension, dev_t periph
     return true;
 }
 
-bool estSystemeDuSysteme(const Volume& volume)
+// A mounted file system as the mount table gives it.
+struct Volume {
+    std::string peripherique;
+    std::string pointMontage;
+    std::string type;
+};
+
+// The table writes a blank, a tab, a line break or a backslash inside a field as \ and three
+// octal digits.
+std::string sansEchappements(std::string_view champ)
 {
-    return !volume.peripherique.starts_with("/dev/") || volume.type == "squashfs" || !volume.dossier;
+    const auto octal = [](char c) { return c >= '0' && c <= '7'; };
+    std::string texte;
+    for (std::size_t i = 0; i < champ.size(); ++i) {
+        if (champ[i] == '\\' && i + 3 < champ.size() && octal(champ[i + 1]) && octal(champ[i + 2])
+            && octal(champ[i + 3])) {
+            texte += char((champ[i + 1] - '0') << 6 | (champ[i + 2] - '0') << 3 | (champ[i + 3] - '0'));
+            i += 3;
+        } else {
+            texte += champ[i];
+        }
+    }
+    return texte;
+}
+
+std::vector<Volume> lireTable(std::string_view table)
+{
+    std::vector<Volume> volumes;
+    std::istringstream lignes{std::string(table)};
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        std::istringstream champs(ligne);
+        std::string peripherique, pointMontage, type;
+        if (champs >> peripherique >> pointMontage >> type)
+            volumes.push_back({sansEchappements(peripherique), sansEchappements(pointMontage), sansEchappements(type)});
+    }
+    return volumes;
+}
+
+bool parmi(std::string_view type, std::initializer_list<std::string_view> types)
+{
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// Disks and partitions; ZFS names its pool, not a device. Snap images are the system's.
+bool surUnPeripherique(const Volume& volume)
+{
+    return (volume.peripherique.starts_with("/dev/") && volume.type != "squashfs") || volume.type == "zfs";
+}
+
+bool enReseau(const Volume& volume)
+{
+    return parmi(volume.type, {"nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "ceph", "glusterfs", "lustre",
+                               "9p", "virtiofs", "davfs"});
+}
+
+// FUSE file systems hold what their service serves: sshfs, rclone, a disk through ntfs-3g...
+// except those that mirror the system (lxcfs), files found elsewhere (the document portal)
+// or snap images.
+bool fuse(const Volume& volume)
+{
+    return (volume.type == "fuse" || volume.type == "fuseblk" || volume.type.starts_with("fuse."))
+           && !parmi(volume.type, {"fuse.lxcfs", "fuse.portal", "fuse.snapfuse"});
 }
 
 }  // namespace
@@ -77,14 +137,14 @@ void parcourirDossier(const fs::path& dossier, std::string_view extension, const
         parcourir(dossier, extension, *peripherique, continuer, trouve);
 }
 
-std::vector<std::string> lecteursReels(const std::vector<Volume>& volumes)
+std::vector<std::string> lecteursReels(std::string_view tableMontages, const EstDossier& estDossier)
 {
     std::vector<std::string> lecteurs{"/"};
-    for (const Volume& volume : volumes) {
-        if (estSystemeDuSysteme(volume)
-            || std::find(lecteurs.begin(), lecteurs.end(), volume.pointMontage) != lecteurs.end())
-            continue;
-        lecteurs.push_back(volume.pointMontage);
+    for (const Volume& volume : lireTable(tableMontages)) {
+        const bool stockage =
+            surUnPeripherique(volume) ? estDossier(volume.pointMontage) : enReseau(volume) || fuse(volume);
+        if (stockage && std::find(lecteurs.begin(), lecteurs.end(), volume.pointMontage) == lecteurs.end())
+            lecteurs.push_back(volume.pointMontage);
     }
     return lecteurs;
 }

@@ -22,17 +22,16 @@ using FichierTrouve = std::function<void(const std::filesystem::path& chemin)>;
 void parcourirDossier(const std::filesystem::path& dossier, std::string_view extension, const Continuer& continuer,
                       const FichierTrouve& trouve);
 
-// A mounted file system as the system reports it.
-struct Volume {
-    std::string pointMontage;
-    std::string type;
-    std::string peripherique;
-    bool dossier = true;  // false for a single file mounted over another
-};
+// Whether a mount point is a folder (a single file can be mounted over another).
+using EstDossier = std::function<bool(const std::string& chemin)>;
 
-// The mount points a user may search: the root first, then the file systems kept on a device
-// (disks, partitions, removable media), each once; the system's own (proc, sysfs, tmpfs...),
-// snap images and files mounted alone are left out.
-std::vector<std::string> lecteursReels(const std::vector<Volume>& volumes);
+// The mount points a user may search, from the system's mount table (the text of
+// /proc/self/mounts: device, mount point, type, ..., blanks inside a field written \040):
+// the root first, then each mounted storage once, in the table's order: file systems on a
+// device (disks, partitions, removable media), network shares and FUSE file systems. The
+// system's own (proc, sysfs, cgroup, tmpfs, devpts...), snap images and files mounted alone
+// are left out. Only mount points on a device are asked `estDossier`: a network share that no
+// longer answers would hang the question.
+std::vector<std::string> lecteursReels(std::string_view tableMontages, const EstDossier& estDossier);
 
 }  // namespace tulvane::tools

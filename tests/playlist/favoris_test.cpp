@@ -1,6 +1,7 @@
 // "Favoris.dat" and the favourites menu.
 #include "fenetre_liste.h"
 #include "playlist/favoris.h"
+#include "platform/shown_text.h"
 #include "playlist/playlist_file.h"
 #include "support/bytes.h"
 
@@ -124,6 +125,71 @@ TEST_F(Favoris, MoreThanFiftyFavouritesAreAllThere)
     ASSERT_EQ(entrees().size(), 60u);
     EXPECT_EQ(entrees()[59], std::make_pair(QString("F60"), QString("/m/60.tvl4")));
     EXPECT_EQ(liste.menu("liste_favoris60")->text(), "F60");
+}
+
+// A menu costs the square of its length to build: a long list goes by blocks of 1,000 into
+// submenus, each filled when it first opens; entry k is still favourite k.
+TEST_F(Favoris, ALongListGoesIntoSubmenusOfAThousandFilledWhenTheyOpen)
+{
+    std::string texte;
+    for (int i = 1; i <= 2500; ++i)
+        texte += (i == 1500 ? std::string() : "F" + std::to_string(i)) + "\r\n/m/" + std::to_string(i) + ".tvl4\r\n";
+    charger(texte);
+    std::vector<QString> blocs;
+    for (const auto& [legende, chemin] : entrees())
+        blocs.push_back(legende);
+    ASSERT_EQ(blocs, (std::vector<QString>{"Favoris 1 à 1000", "Favoris 1001 à 2001", "Favoris 2002 à 2500"}))
+        << "pair 1500 has no name";
+    EXPECT_EQ(liste.menu("liste_favoris1200"), nullptr) << "made when its submenu opens";
+    EXPECT_FALSE(aucun().isVisible());
+
+    QMenu& deuxieme = *menuFavoris().actions()[4]->menu();
+    deuxieme.popup(QPoint(0, 0));
+    const QList<QAction*> actions = deuxieme.actions();
+    ASSERT_EQ(actions.size(), 1000);
+    EXPECT_EQ(actions.front()->text(), "F1001");
+    EXPECT_EQ(actions.back()->text(), "F2001");
+    EXPECT_EQ(liste.menu("liste_favoris1200"), actions[199]);
+    EXPECT_EQ(actions[199]->data().toString(), "/m/1200.tvl4");
+    deuxieme.hide();
+    deuxieme.popup(QPoint(0, 0));
+    EXPECT_EQ(deuxieme.actions().size(), 1000) << "filled once";
+    deuxieme.hide();
+
+    t.dialogues().answer(MessageAnswer::No);
+    liste.menu("liste_favoris1200")->trigger();
+    t.dialogues().answer(MessageAnswer::No);
+    liste.liste_favoris_Click(2400);  // an entry whose submenu never opened
+    EXPECT_EQ(t.dialogues().questions(),
+              std::vector({message("Souhaitez-vous ouvrir la liste : F1200 ?", "Attention", MessageIcon::Question,
+                                   MessageButtons::YesNo),
+                           message("Souhaitez-vous ouvrir la liste : F2400 ?", "Attention", MessageIcon::Question,
+                                   MessageButtons::YesNo)}));
+
+    // Saved back short, the menu is flat again and the long list's entries are gone.
+    ASSERT_TRUE(liste.fnEnregistrerFavoris(std::vector<Favori>{{"Seul", "/m/seul.tvl4"}}).ok());
+    EXPECT_EQ(entrees(), (std::vector<std::pair<QString, QString>>{{"Seul", "/m/seul.tvl4"}}));
+    EXPECT_EQ(liste.menu("liste_favoris1200"), nullptr);
+}
+
+// Qt lays out a caption whole each time the menu opens: a huge name shows bounded like a cell,
+// in the menu and in the questions; the path stays whole.
+TEST_F(Favoris, AHugeNameShowsBoundedAndItsPathStaysWhole)
+{
+    const std::string nom = "Enorme" + std::string(platform::kShownTextLength, 'x');
+    const std::string chemin = "/m/" + std::string(platform::kShownTextLength, 'y') + ".tvl4";
+    charger(nom + "\r\n" + chemin + "\r\n");
+    const QString legende = QString::fromStdString(nom).left(platform::kShownTextLength);
+    QAction& entree = *liste.menu("liste_favoris1");
+    EXPECT_EQ(entree.text(), legende);
+    EXPECT_EQ(entree.data().toString(), QString::fromStdString(chemin));
+
+    t.dialogues().answer(MessageAnswer::Yes);
+    t.dialogues().answer(MessageAnswer::Ok);
+    entree.trigger();
+    ASSERT_EQ(t.dialogues().questions().size(), 2u);
+    EXPECT_EQ(t.dialogues().questions()[0].text, "Souhaitez-vous ouvrir la liste : " + legende + " ?");
+    EXPECT_EQ(t.dialogues().questions()[1].text, "La liste '" + legende + "' que vous tentez d'ouvrir n'existe pas !");
 }
 
 TEST_F(Favoris, SavingWritesTheFileWholeAndRebuildsTheMenuFromIt)

@@ -189,6 +189,25 @@ TEST_F(Favoris, APlayListWhoseNameIsNotUtf8IsNotAddedAndNoNameIsAsked)
     EXPECT_EQ(lignes(d), Lignes{});
 }
 
+// The file keeps a path on one line: a path cut in two would later name no file.
+TEST_F(Favoris, APlayListWhosePathHoldsALineBreakIsRefusedAndNoNameIsAsked)
+{
+    for (const QString chemin : {"/m/deux\nlignes.tvl4", "/m/retour\r/rock.tvl4"}) {
+        test::ContexteDeTest ct;
+        tools::FFavoris d(ct.ctx());
+        ct.dialogues().answerOpen({chemin});
+        ct.dialogues().answer(MessageAnswer::Ok);
+        d.Command2_Click();
+        EXPECT_EQ(ct.dialogues().questions(),
+                  std::vector({questionsAjout()[0],
+                               message("Le chemin de cette Play-List contient un retour à la ligne, que la liste des "
+                                       "favoris ne peut pas garder.\nRenommez le fichier ou son dossier pour "
+                                       "l'ajouter aux favoris.",
+                                       "Annulation de procédure", MessageIcon::Critical)}));
+        EXPECT_EQ(lignes(d), Lignes{});
+    }
+}
+
 TEST_F(Favoris, TheSameListCanBeAddedTwiceAfterTheOthers)
 {
     ecrire("Rock\r\n/m/rock.tvl4\r\n");

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 
 #include <algorithm>
@@ -78,19 +79,78 @@ TEST(ParcoursDisque, AFolderThatCannotBeReadGivesNothing)
     EXPECT_TRUE(parcourir("/dossier/qui/n/existe/pas", "mp3").empty());
 }
 
-TEST(ParcoursDisque, DrivesAreTheRootThenTheFileSystemsOnADevice)
+struct CasTable {
+    const char* nom;
+    const char* table;  // as /proc/self/mounts gives it
+    std::vector<std::string> lecteurs;
+};
+
+TEST(ParcoursDisque, DrivesAreTheRootThenEveryMountedStorageOnce)
 {
-    const std::vector<tools::Volume> volumes = {
-        {"/proc", "proc", "proc", true},
-        {"/media/cle", "vfat", "/dev/sdb1", true},
-        {"/", "ext4", "/dev/sda1", true},
-        {"/run", "tmpfs", "tmpfs", true},
-        {"/snap/core/1", "squashfs", "/dev/loop0", true},
-        {"/etc/hosts", "ext4", "/dev/sda1", false},
-        {"/home", "ext4", "/dev/sda2", true},
-        {"/media/cle", "vfat", "/dev/sdb1", true},
+    const std::vector<CasTable> cas = {
+        {"a desktop: disks and removable media, not the system's own",
+         "proc /proc proc rw,nosuid,nodev,noexec,relatime 0 0\n"
+         "sysfs /sys sysfs rw,nosuid,nodev,noexec,relatime 0 0\n"
+         "udev /dev devtmpfs rw,nosuid,relatime,size=8012345k 0 0\n"
+         "devpts /dev/pts devpts rw,nosuid,noexec,relatime,gid=5,mode=620 0 0\n"
+         "tmpfs /run tmpfs rw,nosuid,nodev,noexec,relatime,mode=755 0 0\n"
+         "/dev/sda1 / ext4 rw,relatime,errors=remount-ro 0 0\n"
+         "securityfs /sys/kernel/security securityfs rw 0 0\n"
+         "tmpfs /dev/shm tmpfs rw,nosuid,nodev 0 0\n"
+         "tmpfs /run/lock tmpfs rw,nosuid,nodev,noexec,relatime,size=5120k 0 0\n"
+         "cgroup2 /sys/fs/cgroup cgroup2 rw,nosuid,nodev,noexec,relatime 0 0\n"
+         "systemd-1 /proc/sys/fs/binfmt_misc autofs rw,relatime,fd=30 0 0\n"
+         "mqueue /dev/mqueue mqueue rw,relatime 0 0\n"
+         "fusectl /sys/fs/fuse/connections fusectl rw,relatime 0 0\n"
+         "/dev/sda2 /home ext4 rw,relatime 0 0\n"
+         "/dev/loop0 /snap/core22/1380 squashfs ro,nodev,relatime 0 0\n"
+         "tmpfs /run/user/1000 tmpfs rw,nosuid,nodev,relatime,mode=700 0 0\n"
+         "gvfsd-fuse /run/user/1000/gvfs fuse.gvfsd-fuse rw,nosuid,nodev,relatime 0 0\n"
+         "portal /run/user/1000/doc fuse.portal rw,nosuid,nodev,relatime 0 0\n"
+         "/dev/sdb1 /media/moi/CLE vfat rw,nosuid,nodev,relatime 0 0\n",
+         {"/", "/home", "/run/user/1000/gvfs", "/media/moi/CLE"}},
+        {"network shares and FUSE file systems",
+         "/dev/vda1 / ext4 rw 0 0\n"
+         "serveur:/export/musique /mnt/nfs nfs4 rw,relatime,vers=4.2 0 0\n"
+         "serveur:/vieux /mnt/nfs3 nfs rw 0 0\n"
+         "//nas/musique /mnt/nas cifs rw,vers=3.1.1 0 0\n"
+         "moi@hote:/musique /mnt/ssh fuse.sshfs rw,nosuid,nodev 0 0\n"
+         "drive: /mnt/nuage fuse.rclone rw 0 0\n"
+         "/dev/sdc1 /media/moi/NTFS fuseblk rw 0 0\n"
+         "hote /mnt/vm 9p rw 0 0\n"
+         "lxcfs /var/lib/lxcfs fuse.lxcfs rw 0 0\n"
+         "lxcfs /proc/cpuinfo fuse.lxcfs rw 0 0\n"
+         "rpc_pipefs /run/rpc_pipefs rpc_pipefs rw 0 0\n",
+         {"/", "/mnt/nfs", "/mnt/nfs3", "/mnt/nas", "/mnt/ssh", "/mnt/nuage", "/media/moi/NTFS", "/mnt/vm"}},
+        {"blanks and backslashes in a mount point, written in octal",
+         "/dev/sdb1 /media/moi/Ma\\040cl\\303\\251\\011\\134 vfat rw 0 0\n"
+         "//nas/a\\040b /mnt/partage\\040commun cifs rw 0 0\n",
+         {"/", "/media/moi/Ma cl\xC3\xA9\t\\", "/mnt/partage commun"}},
+        {"each mount point once, a file mounted alone left out, a ZFS pool kept",
+         "overlay / overlay rw,lowerdir=/a,upperdir=/b 0 0\n"
+         "/dev/sda1 /etc/hosts ext4 rw 0 0\n"
+         "/dev/sdb1 /media/cle vfat rw 0 0\n"
+         "/dev/sdb1 /media/cle vfat rw 0 0\n"
+         "/dev/sda1 / ext4 rw 0 0\n"
+         "rpool/musique /musique zfs rw,xattr 0 0\n",
+         {"/", "/media/cle", "/musique"}},
+        {"lines too short or empty", "\n/dev/sdb1\n/dev/sdb1 /media/cle\n\t \n", {"/"}},
     };
-    EXPECT_EQ(tools::lecteursReels(volumes), (std::vector<std::string>{"/", "/media/cle", "/home"}));
+    const auto estDossier = [](const std::string& chemin) { return chemin != "/etc/hosts"; };
+    for (const CasTable& c : cas)
+        EXPECT_EQ(tools::lecteursReels(c.table, estDossier), c.lecteurs) << c.nom;
+}
+
+TEST(ParcoursDisque, OnlyMountPointsOnADeviceAreLookedAt)
+{
+    std::vector<std::string> vus;
+    tools::lecteursReels("/dev/sdb1 /media/cle vfat rw 0 0\nserveur:/m /mnt/nfs nfs4 rw 0 0\n"
+                         "moi@hote:/m /mnt/ssh fuse.sshfs rw 0 0\n",
+                         [&](const std::string& chemin) {
+                             vus.push_back(chemin);
+                             return true;
+                         });
+    EXPECT_EQ(vus, std::vector<std::string>{"/media/cle"});
 }
 
 class FImporterTest : public test::ListeOutilsTest {
@@ -243,6 +303,45 @@ TEST_F(FImporterTest, SelectAllSelectsEveryHit)
     for (int ligne = 1; ligne <= d->ListView1->count(); ++ligne)
         EXPECT_TRUE(d->ListView1->isSelected(ligne)) << ligne;
     EXPECT_EQ(d->sélectionner->text(), "Tout sélectionner");
+}
+
+// A real FUSE file system: bindfs shows a folder at a mount point, as sshfs shows a share.
+class MontageFuse {
+public:
+    MontageFuse(const fs::path& source, const fs::path& point) : point_(QString::fromStdString(point.string()))
+    {
+        monte_ = QProcess::execute("bindfs", {QString::fromStdString(source.string()), point_}) == 0;
+    }
+    ~MontageFuse()
+    {
+        // FUSE 3's tool, FUSE 2's, or root's umount: whichever the machine has.
+        if (monte_ && QProcess::execute("fusermount3", {"-u", point_}) != 0
+            && QProcess::execute("fusermount", {"-u", point_}) != 0)
+            QProcess::execute("umount", {point_});
+    }
+    bool monte() const { return monte_; }
+
+private:
+    QString point_;
+    bool monte_ = false;
+};
+
+TEST_F(FImporterTest, AFuseFileSystemIsOfferedAndSearched)
+{
+    test::TempFolder partage;
+    test::writeFile(partage.path() / "distant.mp3", test::bytes({1}));
+    test::TempFolder montage;
+    const fs::path point = fs::canonical(montage.path());
+    const MontageFuse fuse(partage.path(), point);
+    if (!fuse.monte())
+        GTEST_SKIP() << "bindfs is missing or this machine refuses FUSE mounts";
+
+    tools::FImporter d(t.ctx());
+    const QString lecteur = QString::fromStdString(point.string());
+    ASSERT_NE(d.Drive1->findText(lecteur), -1) << "the FUSE mount is not among the drives";
+    d.Drive1->setCurrentIndex(d.Drive1->findText(lecteur));
+    d.Command3_Click();
+    EXPECT_EQ(lignes(d), QStringList{lecteur + "/distant.mp3"});
 }
 
 TEST_F(FImporterTest, TheMenuCommandOpensItModal)
