@@ -184,6 +184,25 @@ TEST_F(FSYSTest, TheMenuCommands)
     EXPECT_EQ(t.dialogues().questions().size(), 1u);
 }
 
+// The always-on-top entry carries a check while the player stays on top, and no box at all
+// while it does not, whichever menu toggles it.
+TEST_F(FSYSTest, TheAlwaysOnTopEntryShowsACheckOnlyWhenOn)
+{
+    QAction* entree = sys.menu("toujour_premier_plan");
+    QAction* entreeListe = ctx.fListe().menu("toujour_premier_plan");
+    const auto coche = [entree] { return std::pair(entree->isCheckable(), entree->isChecked()); };
+    EXPECT_EQ(coche(), std::pair(false, false));
+    entree->trigger();
+    EXPECT_EQ(coche(), std::pair(true, true));
+    entree->trigger();
+    EXPECT_EQ(coche(), std::pair(false, false));
+    entreeListe->trigger();
+    EXPECT_EQ(coche(), std::pair(true, true));
+    entreeListe->trigger();
+    EXPECT_EQ(coche(), std::pair(false, false));
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
 TEST_F(FSYSTest, StoppingAllTheMusicStopsTheFileTheCdAndTheRadio)
 {
     const QString chemin = t.fichier("a.wav");
