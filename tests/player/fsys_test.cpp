@@ -120,6 +120,26 @@ TEST_F(FSYSTest, ADoubleClickShowsTheHiddenPlayerAndARightClickOpensTheMenu)
     EXPECT_EQ(menusOuverts, 1);
 }
 
+// Without a notification area the player was minimised; once there is one, the player hidden
+// to it comes back in its normal state, by the double click or by the menu.
+TEST_F(FSYSTest, ThePlayerComesBackNotMinimised)
+{
+    for (const bool parLeMenu : {false, true}) {
+        t.setZoneNotification(false);
+        f.BTN3_Click();
+        ASSERT_TRUE(f.isMinimized());
+        t.setZoneNotification(true);
+        f.BTN3_Click();
+        ASSERT_FALSE(f.isVisible());
+        if (parLeMenu)
+            sys.menu("interface")->trigger();
+        else
+            activer(QSystemTrayIcon::DoubleClick);
+        EXPECT_TRUE(f.isVisible()) << parLeMenu;
+        EXPECT_FALSE(f.isMinimized()) << parLeMenu;
+    }
+}
+
 TEST_F(FSYSTest, OtherMessagesDoNothing)
 {
     f.hide();
