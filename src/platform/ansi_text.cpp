@@ -1,8 +1,8 @@
 #include "platform/ansi_text.h"
-#include "platform/citation.h"
 
 #include "metadata/fichier_lecture.h"
 #include "platform/chemin_systeme.h"
+#include "platform/citation.h"
 #include "platform/text_lines.h"
 
 #include <QFile>
