@@ -18,28 +18,17 @@ attendre 5 zone_prete || echec "trayer n'a pas démarré"
 lancer programme "$programme"
 attendre 20 fenetre_visible 329x317 || echec "la fenêtre du lecteur n'est pas apparue"
 
-# The icon docks in trayer's window as a child window of its own size.
-icone() {
-    local panneau
-    panneau="$(xwininfo -root -children | awk '/"panel"/ { print $1; exit }')"
-    xwininfo -tree -id "$panneau" | awk '/[0-9]+x[0-9]+\+/ && !/"panel"/ { print $NF; exit }'
-}
-icone_posee() { [ -n "$(icone)" ]; }
+icone_posee() { [ -n "$(icone_zone_notification)" ]; }
 attendre 10 icone_posee || echec "l'icône n'est pas apparue dans la zone de notification"
-position="$(icone)"  # "+X+Y" of the icon on the screen
+position="$(icone_zone_notification)"
 x=$(echo "$position" | sed -E 's/^\+([0-9]+)\+([0-9]+)$/\1/')
 y=$(echo "$position" | sed -E 's/^\+([0-9]+)\+([0-9]+)$/\2/')
 echo "Icône dans la zone de notification en ($x, $y)"
 
 # The menu is one more viewable window of the program.
-fenetres() {
-    xwininfo -root -children | awk '/\("tulvane"/ { print $1 }' | while read -r id; do
-        if xwininfo -id "$id" | grep -q IsViewable; then echo "$id"; fi
-    done | wc -l
-}
-avant="$(fenetres)"
+avant="$(fenetres_programme)"
 xdotool mousemove "$((x + 8))" "$((y + 8))" click 3
-menu_ouvert() { [ "$(fenetres)" -gt "$avant" ]; }
+menu_ouvert() { [ "$(fenetres_programme)" -gt "$avant" ]; }
 attendre 5 menu_ouvert || echec "le menu de l'icône ne s'est pas ouvert"
 sleep 0.5
 mkdir -p "$(dirname "$sortie")"

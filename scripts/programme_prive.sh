@@ -3,7 +3,8 @@
 # the processes started, both cleaned up on exit; the program's runtime, settings and data
 # folders inside it; a failure that shows the logs; a bounded wait; Xvfb.
 # Usage: source scripts/programme_prive.sh; then `outils_requis`, `demarrer_xvfb WxH`,
-# `lancer command...` for every background process, `attendre`, `echec`, `fenetre WxH`.
+# `lancer command...` for every background process, `attendre`, `echec`, `fenetre WxH`,
+# `icone_zone_notification`, `fenetres_programme`.
 set -euo pipefail
 
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -55,6 +56,29 @@ fenetre() {
         done
 }
 fenetre_visible() { [ -n "$(fenetre "$1")" ]; }
+
+# "+X+Y" of the program's icon in trayer's notification area, "" until it shows there: the icon
+# docks in trayer's window (framed or not by a window manager) as a child window of its own.
+icone_zone_notification() {
+    local panneau
+    panneau="$(xwininfo -root -tree | awk '/"panel"/ { print $1; exit }')"
+    [ -n "$panneau" ] || return 0
+    xwininfo -tree -id "$panneau" | awk '/[0-9]+x[0-9]+\+/ && !/"panel"/ { print $1, $NF }' |
+        while read -r id place; do
+            if xwininfo -id "$id" | grep -q IsViewable; then
+                echo "$place"
+                break
+            fi
+        done
+}
+
+# How many of the program's windows without a frame (its menus, or every window without a
+# window manager) are viewable.
+fenetres_programme() {
+    xwininfo -root -children | awk '/\("tulvane"/ { print $1 }' | while read -r id; do
+        if xwininfo -id "$id" | grep -q IsViewable; then echo "$id"; fi
+    done | wc -l
+}
 
 outils_requis() {
     local outil

@@ -1,6 +1,7 @@
 #include "components/corbeille.h"
 
 #include "platform/ansi_text.h"
+#include "platform/citation.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,19 +23,20 @@ namespace tulvane::components {
 
 namespace {
 
-QString entreGuillemets(const QByteArray& chemin)
+// A path as the system gives it, named in a message.
+QString citer(const QByteArray& chemin)
 {
-    return QStringLiteral("« %1 »").arg(QFile::decodeName(chemin));
+    return platform::cite(QFile::decodeName(chemin));
 }
 
 QString echecCreation(const QByteArray& chemin, int erreur)
 {
-    return QStringLiteral("Impossible de créer %1 : %2.").arg(entreGuillemets(chemin), platform::causeOf(erreur));
+    return QStringLiteral("Impossible de créer %1 : %2.").arg(citer(chemin), platform::causeOf(erreur));
 }
 
 QString inutilisable(const QByteArray& dossier)
 {
-    return QStringLiteral("Le dossier %1 ne peut pas servir de corbeille.").arg(entreGuillemets(dossier));
+    return QStringLiteral("Le dossier %1 ne peut pas servir de corbeille.").arg(citer(dossier));
 }
 
 // A trash folder, and the folder that the paths of its ".trashinfo" files are relative to
@@ -178,10 +180,11 @@ ResultatOperation mettreALaCorbeille(const QString& chemin)
     struct stat etat {};
     if (chemin.isEmpty() || dossierReel.isEmpty() || fichier.fileName().isEmpty()
         || ::lstat(source.constData(), &etat) != 0)
-        return ResultatOperation::echec(QStringLiteral("Le fichier « %1 » est introuvable.").arg(chemin));
+        return ResultatOperation::echec(QStringLiteral("Le fichier %1 est introuvable.").arg(platform::cite(chemin)));
     const auto echec = [&chemin](const QString& raison) {
         return ResultatOperation::echec(
-            QStringLiteral("Le fichier « %1 » n'a pas pu être placé dans la corbeille.\n%2").arg(chemin, raison));
+            QStringLiteral("Le fichier %1 n'a pas pu être placé dans la corbeille.\n%2")
+                .arg(platform::cite(chemin), raison));
     };
 
     const QByteArray maison = dossierCorbeilleMaison();
@@ -225,7 +228,7 @@ ResultatOperation mettreALaCorbeille(const QString& chemin)
         if (erreur == EEXIST)
             continue;
         return echec(QStringLiteral("Le déplacement vers %1 a échoué : %2.")
-                         .arg(entreGuillemets(cible),
+                         .arg(citer(cible),
                               erreur == EXDEV ? QStringLiteral("le fichier et la corbeille ne sont pas sur le même disque")
                                               : platform::causeOf(erreur)));
     }

@@ -3,6 +3,7 @@
 #include "components/corbeille.h"
 #include "components/station_cipher.h"
 #include "platform/ansi_text.h"
+#include "platform/citation.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -21,11 +22,6 @@
 namespace tulvane::components {
 
 namespace {
-
-QString entreGuillemets(const QString& texte)
-{
-    return QStringLiteral("« %1 »").arg(texte);
-}
 
 // Enough of a stored station list to tell one that is too long from one that is not. It is
 // also the most a download may bring: the station list is the one file downloaded.
@@ -72,7 +68,7 @@ QString raisonReseau(const QNetworkReply& reponse)
     case QNetworkReply::ConnectionRefusedError:
         return QStringLiteral("le serveur a refusé la connexion");
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("le serveur %1 est introuvable").arg(entreGuillemets(reponse.url().host()));
+        return QStringLiteral("le serveur %1 est introuvable").arg(platform::cite(reponse.url().host()));
     case QNetworkReply::RemoteHostClosedError:
         return QStringLiteral("le serveur a coupé la connexion");
     case QNetworkReply::TimeoutError:
@@ -141,14 +137,14 @@ ResultatOperation QtFileWork::EcrireRegistre(const QString& cheminValeur, const 
     if (registre_.ecrireValeur(cheminValeur, texte))
         return ResultatOperation::succes();
     return ResultatOperation::echec(
-        QStringLiteral("Impossible d'enregistrer le réglage %1.").arg(entreGuillemets(cheminValeur)));
+        QStringLiteral("Impossible d'enregistrer le réglage %1.").arg(platform::cite(cheminValeur)));
 }
 
 ResultatOperation QtFileWork::Telecharger(const QString& adresse, const QString& cheminLocal)
 {
     const auto echec = [&adresse](const QString& raison) {
         return ResultatOperation::echec(
-            QStringLiteral("Le téléchargement de %1 a échoué : %2.").arg(entreGuillemets(adresse), raison));
+            QStringLiteral("Le téléchargement de %1 a échoué : %2.").arg(platform::cite(adresse), raison));
     };
     const QUrl url(adresse, QUrl::StrictMode);
     const QString schema = url.scheme().toLower();
@@ -219,7 +215,7 @@ ResultatOperation QtFileWork::ouvrirAdresse(const QString& adresse, int styleFen
     if (bureau_.ouvrirAdresse(url))
         return ResultatOperation::succes();
     return ResultatOperation::echec(
-        QStringLiteral("Impossible d'ouvrir l'adresse %1 dans le navigateur.").arg(entreGuillemets(adresse)));
+        QStringLiteral("Impossible d'ouvrir l'adresse %1 dans le navigateur.").arg(platform::cite(adresse)));
 }
 
 ResultatOperation QtFileWork::Lancer(const QString& cible, int styleFenetre)
@@ -232,11 +228,11 @@ ResultatOperation QtFileWork::Lancer(const QString& cible, int styleFenetre)
         return lancerControleVolume();
     const QString chemin = bureau_.trouverProgramme(texte);
     if (chemin.isEmpty())
-        return ResultatOperation::echec(QStringLiteral("Le programme %1 est introuvable.").arg(entreGuillemets(texte)));
+        return ResultatOperation::echec(QStringLiteral("Le programme %1 est introuvable.").arg(platform::cite(texte)));
     if (bureau_.demarrer(chemin, {}))
         return ResultatOperation::succes();
     return ResultatOperation::echec(
-        QStringLiteral("Le programme %1 n'a pas pu être démarré.").arg(entreGuillemets(texte)));
+        QStringLiteral("Le programme %1 n'a pas pu être démarré.").arg(platform::cite(texte)));
 }
 
 ResultatOperation QtFileWork::lancerControleVolume()
@@ -255,7 +251,7 @@ ResultatOperation QtFileWork::lancerControleVolume()
     if (trouve)
         return ResultatOperation::echec(QStringLiteral("Le contrôleur de volume n'a pas pu être démarré."));
     return ResultatOperation::echec(QStringLiteral(
-        "Aucun contrôleur de volume n'est installé.\nInstallez par exemple le programme « pavucontrol »."));
+        "Aucun contrôleur de volume n'est installé.\nInstallez par exemple le programme 'pavucontrol'."));
 }
 
 ResultatOperation QtFileWork::SupprimerCorbeille(const QString& chemin)
@@ -270,7 +266,7 @@ ResultatOperation QtFileWork::DecoderFichier(int mode, const QString& source, co
     const std::optional<QByteArray> octets = platform::readBytes(source, kOctetsListeRadios);
     if (!octets)
         return ResultatOperation::echec(
-            QStringLiteral("La liste des radios %1 est introuvable ou illisible.").arg(entreGuillemets(source)));
+            QStringLiteral("La liste des radios %1 est introuvable ou illisible.").arg(platform::cite(source)));
     const QByteArray octetsCle = cle.toUtf8();
     const auto liste = dechiffrerListeRadios(
         std::span(reinterpret_cast<const std::uint8_t*>(octets->constData()), static_cast<std::size_t>(octets->size())),
@@ -278,7 +274,7 @@ ResultatOperation QtFileWork::DecoderFichier(int mode, const QString& source, co
     if (liste.erreur != ErreurListeRadios::aucune)
         return ResultatOperation::echec(
             QStringLiteral("Impossible de lire la liste des radios %1 :\n%2")
-                .arg(entreGuillemets(source), QString::fromStdString(messageErreurRadios(liste.erreur))));
+                .arg(platform::cite(source), QString::fromStdString(messageErreurRadios(liste.erreur))));
 
     const platform::TextWrite ecrit =
         platform::writeText(cible, QByteArray::fromStdString(ecrireTroisLignes(liste.stations)));

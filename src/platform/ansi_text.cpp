@@ -2,6 +2,7 @@
 
 #include "metadata/fichier_lecture.h"
 #include "platform/chemin_systeme.h"
+#include "platform/citation.h"
 #include "platform/text_lines.h"
 
 #include <QFile>
@@ -26,7 +27,7 @@ namespace {
 
 QString writeFailure(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Impossible d'enregistrer le fichier '%1' : %2.").arg(path, reason);
+    return QStringLiteral("Impossible d'enregistrer le fichier %1 : %2.").arg(cite(path), reason);
 }
 
 // The file a chain of links ends at, so that the link stays a link; the path itself when
@@ -146,7 +147,7 @@ TextContent readText(const QString& path)
 {
     const std::optional<QByteArray> bytes = readBytes(path);
     if (!bytes)
-        return {{}, QStringLiteral("Impossible de lire le fichier '%1'.").arg(path)};
+        return {{}, QStringLiteral("Impossible de lire le fichier %1.").arg(cite(path))};
     return {decoderTexte({bytes->constData(), static_cast<std::size_t>(bytes->size())}), {}};
 }
 

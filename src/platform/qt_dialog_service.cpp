@@ -1,6 +1,7 @@
 #include "platform/qt_dialog_service.h"
 
 #include "platform/ansi_text.h"
+#include "platform/citation.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -230,7 +231,7 @@ QString confirmSavePath(const SaveRequest& request, DialogService& asker,
         if (!QFileInfo::exists(path))
             return path;
         const QString replace =
-            QStringLiteral("Le fichier '%1' existe déjà.\nVoulez-vous le remplacer ?").arg(path);
+            QStringLiteral("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?").arg(cite(path));
         if (asker.messageBox(replace, request.title, MessageIcon::Exclamation,
                              MessageButtons::YesNo) == MessageAnswer::Yes)
             return path;

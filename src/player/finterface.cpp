@@ -12,6 +12,7 @@
 #include "platform/noms_non_utf8.h"
 #include "platform/shown_text.h"
 #include "platform/window_region.h"
+#include "platform/window_state.h"
 #include "player/controle_image.h"
 #include "player/etiquettes.h"
 #include "player/fpiste.h"
@@ -199,9 +200,7 @@ void FInterface::fnFormerFenetre()
 
 void FInterface::afficher()
 {
-    show();
-    raise();
-    activateWindow();
+    platform::showRestored(*this);
 }
 
 // The original platform activates a window at the press that falls on it, before the click's

@@ -87,12 +87,16 @@ void FSYS::creerMenu()
         if (entree.action)
             connect(action, &QAction::triggered, this, [this, gestionnaire = entree.action] { (this->*gestionnaire)(); });
     }
-    // Only the play-list window's toggle sets the check; this entry shows it.
+    // Only the play-list window's toggle sets the check; this entry shows it, and while it is
+    // off the entry is a plain one: a checkable entry would show an empty box.
     QAction* premierPlan = menu("toujour_premier_plan");
-    premierPlan->setCheckable(true);
+    const auto cocher = [premierPlan](bool actif) {
+        premierPlan->setCheckable(actif);
+        premierPlan->setChecked(actif);
+    };
     QAction* entreeListe = ctx_.fListe().menu("toujour_premier_plan");
-    premierPlan->setChecked(entreeListe->isChecked());
-    connect(entreeListe, &QAction::toggled, premierPlan, &QAction::setChecked);
+    cocher(entreeListe->isChecked());
+    connect(entreeListe, &QAction::toggled, premierPlan, cocher);
 }
 
 QAction* FSYS::menu(const QString& nom) const

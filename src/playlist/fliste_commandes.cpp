@@ -3,6 +3,7 @@
 #include "components/file_work.h"
 #include "components/station_cipher.h"
 #include "platform/ansi_text.h"
+#include "platform/citation.h"
 #include "platform/dialog_service.h"
 #include "platform/list_view.h"
 #include "player/finterface.h"
@@ -29,7 +30,8 @@ components::ResultatOperation remplacerListeRadios(const QString& telechargee, c
 {
     const std::optional<QByteArray> octets = platform::readBytes(telechargee);
     if (!octets)
-        return components::ResultatOperation::echec(QString("Impossible de lire le fichier « %1 ».").arg(telechargee));
+        return components::ResultatOperation::echec(
+            QString("Impossible de lire le fichier %1.").arg(platform::cite(telechargee)));
     const components::ListeRadiosDechiffree liste = components::dechiffrerListeRadios(
         std::span(reinterpret_cast<const std::uint8_t*>(octets->constData()), static_cast<std::size_t>(octets->size())),
         components::kCleListeRadios);

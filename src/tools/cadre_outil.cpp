@@ -43,7 +43,9 @@ QLabel* etiquette(QWidget* parent, const Legende& legende)
 
 QPushButton* bouton(QWidget* parent, const Legende& legende)
 {
-    return placer(new QPushButton(QString::fromUtf8(legende.texte), parent), legende.place);
+    auto* b = new QPushButton(QString::fromUtf8(legende.texte), parent);
+    b->setAutoDefault(false);
+    return placer(b, legende.place);
 }
 
 QLabel* image(QWidget* parent, const Place& place)

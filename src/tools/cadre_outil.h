@@ -57,6 +57,7 @@ Controle* placer(Controle* controle, const Place& place)
 }
 
 QLabel* etiquette(QWidget* parent, const Legende& legende);
+// A push button that Enter never presses: no button of the tools is the default one.
 QPushButton* bouton(QWidget* parent, const Legende& legende);
 // The dialog's 32 x 32 picture.
 QLabel* image(QWidget* parent, const Place& place);

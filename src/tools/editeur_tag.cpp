@@ -3,6 +3,7 @@
 #include "app/contexte.h"
 #include "metadata/id3v1.h"
 #include "platform/chemin_systeme.h"
+#include "platform/citation.h"
 #include "platform/dialog_service.h"
 #include "platform/list_view.h"
 #include "playlist/fliste.h"
@@ -107,7 +108,7 @@ std::optional<QString> EditeurTag::ecrireTag(const QString& chemin, const Valeur
     case metadata::ResultatEcriture::Etat::Ecrit:
         return std::nullopt;
     case metadata::ResultatEcriture::Etat::RefuseParUtilisateur:
-        return QString("Le fichier « %1 » est resté protégé en écriture.").arg(chemin);
+        return QString("Le fichier %1 est resté protégé en écriture.").arg(platform::cite(chemin));
     case metadata::ResultatEcriture::Etat::Echec:
         break;
     }
@@ -132,7 +133,7 @@ void EditeurTag::signalerEchecs(const QStringList& raisons)
     lignes += raisons.mid(0, kEchecsNommes);
     if (raisons.size() > kEchecsNommes)
         lignes += QString("... et %1 autre(s).").arg(raisons.size() - kEchecsNommes);
-    ctx_.dialogues().messageBox(lignes.join('\n'), "Annulation de procédure", platform::MessageIcon::Exclamation,
+    ctx_.dialogues().messageBox(lignes.join('\n'), "Annulation de procédure", platform::MessageIcon::Critical,
                                 platform::MessageButtons::Ok);
 }
 

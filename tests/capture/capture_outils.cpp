@@ -7,6 +7,7 @@
 #include "playlist/extensions.h"
 #include "playlist/fliste.h"
 #include "support/bytes.h"
+#include "tools/ffavoris.h"
 #include "tools/fimporter.h"
 #include "tools/finfos_fichier.h"
 #include "tools/finfos_selec.h"
@@ -135,6 +136,15 @@ int main(int argc, char** argv)
         tools::FRenommer d(t.ctx());
         d.Text1->setText("[C] - [A]");
         ok &= enregistrer(d, sortie, "renommer");
+    }
+    {
+        const std::string listes = (t.dossier() / "Listes").string();
+        test::writeFile(t.dossier() / "Favoris.dat",
+                        test::bytesOf("Jazz du soir\r\n" + listes + "/Jazz.tvl4\r\nChanson française\r\n" + listes
+                                      + "/Chanson.tvl4\r\n"));
+        tools::FFavoris d(t.ctx());
+        d.ListView1->setSelected(1, true);
+        ok &= enregistrer(d, sortie, "favoris");
     }
     return ok ? 0 : 1;
 }

@@ -210,7 +210,7 @@ TEST_P(CorbeilleImpossible, TheFileStaysAndTheMessageSaysWhy)
 
     const ResultatOperation resultat = mettreALaCorbeille(q(fichier));
     EXPECT_FALSE(resultat.reussi);
-    const QString debut = "Le fichier « " + q(fichier) + " » n'a pas pu être placé dans la corbeille.\n";
+    const QString debut = "Le fichier '" + q(fichier) + "' n'a pas pu être placé dans la corbeille.\n";
     EXPECT_TRUE(resultat.message.startsWith(debut)) << resultat.message.toStdString();
     EXPECT_TRUE(resultat.message.contains(GetParam().cause)) << resultat.message.toStdString();
     EXPECT_EQ(texteDe(fichier), "musique");
@@ -270,7 +270,7 @@ TEST(CorbeilleSansDisque, AMissingFileIsSaidToBeMissing)
     for (const fs::path& chemin : {dossier / "absent.mp3", dossier / "absent" / "x.mp3", fs::path()}) {
         const ResultatOperation resultat = mettreALaCorbeille(q(chemin));
         EXPECT_FALSE(resultat.reussi);
-        EXPECT_EQ(resultat.message, "Le fichier « " + q(chemin) + " » est introuvable.");
+        EXPECT_EQ(resultat.message, "Le fichier '" + q(chemin) + "' est introuvable.");
     }
 }
 

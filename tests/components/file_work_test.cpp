@@ -330,7 +330,7 @@ protected:
     void attendreEchec(const ResultatOperation& resultat, const char* raison)
     {
         EXPECT_FALSE(resultat.reussi);
-        EXPECT_TRUE(resultat.message.startsWith("Le téléchargement de « ")) << resultat.message.toStdString();
+        EXPECT_TRUE(resultat.message.startsWith("Le téléchargement de '")) << resultat.message.toStdString();
         EXPECT_TRUE(resultat.message.contains(QString::fromUtf8(raison))) << resultat.message.toStdString();
         EXPECT_EQ(readFile(cible_), bytesOf("ancienne liste"));
         EXPECT_EQ(fichiersDe(dossier_.path()), std::vector<std::string>{"Radios.sys"});
@@ -663,7 +663,7 @@ TEST_F(DecodageRadios, OnlyARegularFileIsReadAsTheStoredList)
         EXPECT_TRUE(tulvane::test::revientSansAttendre(
             sys_, [&] { resultat = fwork_.DecoderFichier(1, q(source), q(tmp_), cle_); }));
         EXPECT_EQ(resultat.message.toStdString(),
-                  "La liste des radios « " + source.string() + " » est introuvable ou illisible.");
+                  "La liste des radios '" + source.string() + "' est introuvable ou illisible.");
         EXPECT_FALSE(std::filesystem::exists(tmp_));
     }
 }
@@ -793,7 +793,7 @@ TEST(FileWork, Sndvol32WithoutAnyVolumeControlSaysWhatToInstall)
     const auto resultat = fwork.Lancer("SNDVOL32.EXE", 1);
     EXPECT_FALSE(resultat.reussi);
     EXPECT_EQ(resultat.message,
-              "Aucun contrôleur de volume n'est installé.\nInstallez par exemple le programme « pavucontrol ».");
+              "Aucun contrôleur de volume n'est installé.\nInstallez par exemple le programme 'pavucontrol'.");
     EXPECT_TRUE(factice.demarres.empty());
 
     factice.installes = {"pavucontrol"};
@@ -816,7 +816,7 @@ TEST(FileWork, WebAddressesOpenInTheBrowserAndOtherNamesStartThatProgram)
     EXPECT_TRUE(fwork.Lancer("vlc", 1).reussi);
     const auto absent = fwork.Lancer("introuvable", 1);
     EXPECT_FALSE(absent.reussi);
-    EXPECT_EQ(absent.message, "Le programme « introuvable » est introuvable.");
+    EXPECT_EQ(absent.message, "Le programme 'introuvable' est introuvable.");
     ASSERT_EQ(factice.demarres.size(), 1u);
     EXPECT_EQ(factice.demarres[0].first, "/usr/bin/vlc");
 }

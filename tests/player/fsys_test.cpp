@@ -120,6 +120,26 @@ TEST_F(FSYSTest, ADoubleClickShowsTheHiddenPlayerAndARightClickOpensTheMenu)
     EXPECT_EQ(menusOuverts, 1);
 }
 
+// Without a notification area the player was minimised; once there is one, the player hidden
+// to it comes back in its normal state, by the double click or by the menu.
+TEST_F(FSYSTest, ThePlayerComesBackNotMinimised)
+{
+    for (const bool parLeMenu : {false, true}) {
+        t.setZoneNotification(false);
+        f.BTN3_Click();
+        ASSERT_TRUE(f.isMinimized());
+        t.setZoneNotification(true);
+        f.BTN3_Click();
+        ASSERT_FALSE(f.isVisible());
+        if (parLeMenu)
+            sys.menu("interface")->trigger();
+        else
+            activer(QSystemTrayIcon::DoubleClick);
+        EXPECT_TRUE(f.isVisible()) << parLeMenu;
+        EXPECT_FALSE(f.isMinimized()) << parLeMenu;
+    }
+}
+
 TEST_F(FSYSTest, OtherMessagesDoNothing)
 {
     f.hide();
@@ -182,6 +202,25 @@ TEST_F(FSYSTest, TheMenuCommands)
     sys.menu("Cacher")->trigger();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(t.dialogues().questions().size(), 1u);
+}
+
+// The always-on-top entry carries a check while the player stays on top, and no box at all
+// while it does not, whichever menu toggles it.
+TEST_F(FSYSTest, TheAlwaysOnTopEntryShowsACheckOnlyWhenOn)
+{
+    QAction* entree = sys.menu("toujour_premier_plan");
+    QAction* entreeListe = ctx.fListe().menu("toujour_premier_plan");
+    const auto coche = [entree] { return std::pair(entree->isCheckable(), entree->isChecked()); };
+    EXPECT_EQ(coche(), std::pair(false, false));
+    entree->trigger();
+    EXPECT_EQ(coche(), std::pair(true, true));
+    entree->trigger();
+    EXPECT_EQ(coche(), std::pair(false, false));
+    entreeListe->trigger();
+    EXPECT_EQ(coche(), std::pair(true, true));
+    entreeListe->trigger();
+    EXPECT_EQ(coche(), std::pair(false, false));
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 TEST_F(FSYSTest, StoppingAllTheMusicStopsTheFileTheCdAndTheRadio)

@@ -205,10 +205,10 @@ TEST_F(EditeurTagTest, AFileThatWasNotWrittenLeavesItsRowsAndSaysWhy)
         EXPECT_EQ(question(0).title, "Enregistrer les modifications");
         EXPECT_EQ(question(0).icon, MessageIcon::Question);
         EXPECT_EQ(question(0).buttons, MessageButtons::OkCancel);
-        EXPECT_EQ(question(1).text, "Le Tag-ID3 d'un fichier n'a pas pu être modifié :\nLe fichier « "
-                                        + qchemin("protege.mp3") + " » est resté protégé en écriture.");
+        EXPECT_EQ(question(1).text, "Le Tag-ID3 d'un fichier n'a pas pu être modifié :\nLe fichier '"
+                                        + qchemin("protege.mp3") + "' est resté protégé en écriture.");
         EXPECT_EQ(question(1).title, "Annulation de procédure");
-        EXPECT_EQ(question(1).icon, MessageIcon::Exclamation);
+        EXPECT_EQ(question(1).icon, MessageIcon::Critical);
         EXPECT_EQ(ferme.count(), 0);
         EXPECT_EQ(test::readFile(chemin("protege.mp3")), kTagge);
         EXPECT_EQ(ligne(1), avant1);
@@ -426,7 +426,7 @@ TEST_F(EditeurGlobalTest, FilesThatWereNotWrittenKeepTheirRowsAndAreNamedInOneMe
     EXPECT_TRUE(lignes[1].contains(qchemin("protege.mp3")));
     EXPECT_TRUE(lignes[2].contains(qchemin("parti.mp3")));
     EXPECT_EQ(question(2).title, "Annulation de procédure");
-    EXPECT_EQ(question(2).icon, MessageIcon::Exclamation);
+    EXPECT_EQ(question(2).icon, MessageIcon::Critical);
     EXPECT_EQ(ferme.count(), 1);
 
     EXPECT_EQ(ligne(1), avant1);

@@ -274,6 +274,23 @@ TEST_F(Favoris, RenamingEditsTheSelectedNameInPlace)
     EXPECT_EQ(lu(), "Ambiance\r\n/a\r\nBlues du soir\r\n/b\r\n");
 }
 
+// "&Ajouter" is not the default button: Enter on the list asks for no play list.
+TEST_F(Favoris, EnterOnTheListAddsNothing)
+{
+    ecrire("A\r\n/a\r\nB\r\n/b\r\n");
+    tools::FFavoris d(t.ctx());
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.ListView1->setSelected(1, true);
+    d.ListView1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(t.dialogues().questions().empty());
+    EXPECT_EQ(lignes(d), (Lignes{{"A", "/a"}, {"B", "/b"}}));
+    EXPECT_TRUE(d.isVisible());
+}
+
 TEST_F(Favoris, ClosingWritesTheRowsAndRebuildsTheMenu)
 {
     ecrire("A\r\n/a\r\n\r\n/sans_nom\r\nB\r\n/b\r\nC\r\n/c\r\n");

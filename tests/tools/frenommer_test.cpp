@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace tulvane;
 using platform::MessageAnswer;
@@ -118,6 +119,29 @@ TEST_F(FRenommerTest, TheMaskAndItsSettingsRebuildThePreview)
         EXPECT_EQ(d.Text2->text(), "1") << debut;
         EXPECT_EQ(nouveaux(d)[0], "1.mp3") << debut;
     }
+}
+
+// "Insérer" is not the default button: Enter in the mask, the counter or the preview leaves
+// the mask as typed, and the names with it.
+TEST_F(FRenommerTest, EnterLeavesTheMaskAsTyped)
+{
+    ajouter("a.mp3");
+    selectionner({1});
+    tools::FRenommer d(t.ctx());
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClicks(d.Text1, "abc");
+    for (QWidget* champ : {static_cast<QWidget*>(d.Text1), static_cast<QWidget*>(d.Text2),
+                           static_cast<QWidget*>(d.ListView1)}) {
+        champ->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(d.Text1->text().toStdString(), "abc") << champ->metaObject()->className();
+    }
+    EXPECT_EQ(nouveaux(d), QStringList{"abc"});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(questions(), 0u);
 }
 
 TEST_F(FRenommerTest, DateTimeAndRandomDigitsComeFromTheFileAndTheProcessGenerator)
