@@ -193,6 +193,10 @@ ResultatOperation QtFileWork::Telecharger(const QString& adresse, const QString&
     const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reponse->error() != QNetworkReply::NoError || statut < 200 || statut > 299)
         return echec(raisonReseau(*reponse));
+    // A server that closes before the length it announced sometimes ends without an error.
+    if (const QVariant longueur = reponse->header(QNetworkRequest::ContentLengthHeader);
+        longueur.isValid() && !reponse->hasRawHeader("Content-Encoding") && longueur.toLongLong() != recu.size())
+        return echec(QStringLiteral("la réponse du serveur est incomplète"));
     if (const platform::TextWrite ecrit = platform::writeText(cheminLocal, recu); !ecrit.ok())
         return ResultatOperation::echec(ecrit.error);
     return ResultatOperation::succes();
