@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,9 +74,10 @@ void FListe::creerRecherche()
     Label1[0] = placer(new QLabel("Rechercher :", Picture6), kPlaceRechercher, police);
     Combo1 = placer(new QComboBox(Picture6), kPlaceRequete, police);
     Combo1->setEditable(true);
-    // The history is kept by Combo1_LostFocus alone, which tells Rock from rock.
+    // The history is kept by Combo1_LostFocus alone, which tells Rock from rock, and is only
+    // the drop-down list: the query is the text as typed, never completed from it.
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    Combo1->setCompleter(nullptr);
     Combo1->installEventFilter(new EvenementsRequete(
         Combo1, [this](int code) { Combo1_KeyPress(code); }, [this] { Combo1_LostFocus(); }));
     Label1[1] = placer(new QLabel("sur :", Picture6), kPlaceSur, police);

@@ -162,6 +162,31 @@ TEST_F(Recherche, EnterInTheQueryBoxSearchesAndTheHistoryTellsCase)
     EXPECT_EQ(historique(), QStringList({"Rock", "rock"}));
 }
 
+// The query is the text as typed: the history never completes it.
+TEST_F(Recherche, TypedQueriesAreNeverCompletedFromTheHistory)
+{
+    // The box completes only while it has the keyboard focus, as when the user types.
+    liste.show();
+    liste.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+    const std::vector<std::tuple<const char*, const char*, int>> cas = {
+        {"Waterloo", "W", 2},  // not "Waterloo"
+        {"#abc", "#", 4},      // not "#abc"
+        {"abc", "ab", 3},
+    };
+    for (const auto& [passee, tapee, trouves] : cas) {
+        chercher(QString::fromUtf8(passee), 0, false);
+        liste.Combo1->setFocus();
+        liste.Combo1->clearEditText();
+        t.dialogues().answer(MessageAnswer::Ok);
+        QTest::keyClicks(liste.Combo1, QString::fromUtf8(tapee));
+        ASSERT_TRUE(liste.Combo1->hasFocus());
+        QTest::keyClick(liste.Combo1, Qt::Key_Return);
+        EXPECT_EQ(liste.Combo1->currentText(), QString::fromUtf8(tapee));
+        EXPECT_EQ(t.dialogues().questions().back(), resultat(trouves)) << tapee << " after " << passee;
+    }
+}
+
 TEST_F(Recherche, LeavingTheQueryBoxAddsItToTheHistory)
 {
     liste.Combo1->setEditText("Jazz");
