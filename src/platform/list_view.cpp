@@ -136,12 +136,23 @@ class ListView::Delegate final : public QStyledItemDelegate
 public:
     explicit Delegate(ListView& owner) : QStyledItemDelegate(&owner), owner_(owner) {}
 
+    // Qt hands the stored text to the open editor again on every change of its row (the
+    // current row's weight and colour, a refresh): only the first, at opening, is wanted.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (editor->property(kFilled).toBool())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+        editor->setProperty(kFilled, true);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         owner_.labelEdited(index, editor->property("text").toString());
     }
 
 private:
+    static constexpr const char* kFilled = "tulvaneFilled";
     ListView& owner_;
 };
 

@@ -610,6 +610,32 @@ TEST_F(ListViewEditTest, TheKeyThatEndsAnEditIsNotAKeyOfTheList)
     EXPECT_EQ(list.text(1), "x.mp3");
 }
 
+// The program repaints rows all the time (the current row, its weight and colour, a
+// refresh of the other columns): none of it may touch what the user is typing.
+TEST_F(ListViewEditTest, RepaintsOfTheEditedRowKeepWhatIsTyped)
+{
+    list.setSelected(2, true);
+    list.startLabelEdit();
+    QLineEdit* line = editor();
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    QTest::keyClicks(line, "Rol");
+    list.setBold(2, true);
+    list.setForeColor(2, 0xFF0000u);
+    list.setSubItem(2, 1, "Auteur");
+    QTest::keyClicks(line, "ler");
+    list.setBold(2, false);
+    list.setForeColor(2, ListView::kDefaultForeColor);
+    QTest::keyClicks(line, ".mp3");
+    EXPECT_EQ(line->text(), "Roller.mp3");
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text, "Roller.mp3");
+    EXPECT_EQ(list.text(2), "Roller.mp3");
+}
+
 TEST_F(ListViewEditTest, NoEditorOpensWithoutASelectedItem)
 {
     list.startLabelEdit();

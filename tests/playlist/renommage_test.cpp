@@ -1,5 +1,7 @@
 // Renaming a row's file in place, and pointing a row at another file.
 #include "fenetre_liste.h"
+#include "player/fpiste.h"
+#include "player/module3.h"
 #include "playlist/extensions.h"
 
 #include <QApplication>
@@ -121,6 +123,32 @@ TEST_F(Renommage, EditingTheRowTextInTheListRenamesTheFile)
     EXPECT_EQ(vue.text(1), "c.mp3");
     EXPECT_EQ(liste.cheminLigne(1), dossier + "/c.mp3");
     EXPECT_TRUE(QFile::exists(dossier + "/c.mp3"));
+}
+
+// While the user types, the timer tracks the current row and the row is painted as the
+// player's: the file still gets exactly the typed name.
+TEST_F(Renommage, TheTimerAndTheMarkingLeaveTheTypedNameAlone)
+{
+    t.ctx().fPiste().Piste().setFileName(a);
+    liste.show();
+    liste.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+    liste.menu("Renommer_fichier")->trigger();
+    auto* editeur = vue.findChild<QLineEdit*>();
+    ASSERT_NE(editeur, nullptr);
+    editeur->selectAll();
+    for (const char* morceau : {"Rol", "ler", ".mp3"}) {
+        QTest::keyClicks(editeur, morceau);
+        liste.Timer1_Timer();
+        t.ctx().module3().fnMarquerPiste();
+        vue.setBold(1, false);
+        vue.setForeColor(1, 0x0000FFu);
+    }
+    QTest::keyClick(editeur, Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(liste.cheminLigne(1), dossier + "/Roller.mp3");
+    EXPECT_TRUE(QFile::exists(dossier + "/Roller.mp3"));
 }
 
 TEST_F(Renommage, ARowPointedElsewhereKeepsItsTexts)
