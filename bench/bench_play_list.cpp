@@ -1,6 +1,6 @@
 // The play-list window on its main road: adding files one by one, opening and saving a long
-// play-list file, one tick of the tracking timer with the current row last, dragging rows
-// and dropping files on a long list.
+// play-list file, one tick of the tracking timer with the current row last (beside the same
+// tick with it first), dragging rows and dropping files on a long list.
 #include "components/media_player.h"
 #include "fakes/contexte_test.h"
 #include "platform/list_view.h"
@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 using namespace tulvane;
@@ -110,17 +111,31 @@ void BM_EnregistrerPlayList(benchmark::State& state)
 }
 BENCHMARK(BM_EnregistrerPlayList)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// One tick of the tracking timer with the player's file on the last row, beside its floor:
+// the same tick with the file on row 1, where finding the row costs nothing.
 void BM_TopDuSuiviCouranteEnDernier(benchmark::State& state)
 {
     test::ContexteDeTest t;
     playlist::FListe& liste = t.ctx().fListe();
     const int n = static_cast<int>(state.range(0));
     liste.fnChargerListe(fichierPlayList(t.dossier(), n));
+    const auto dureeDesTops = [&](int ligne, int tops) {
+        t.piste().setFileName(liste.cheminLigne(ligne));
+        const auto debut = std::chrono::steady_clock::now();
+        for (int i = 0; i < tops; ++i)
+            liste.Timer1_Timer();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count() / tops;
+    };
     t.piste().setFileName(liste.cheminLigne(n));
     for (auto _ : state)
         liste.Timer1_Timer();
+    const double notre = dureeDesTops(n, 200);
+    const double plancher = dureeDesTops(1, 200);
+    state.counters["notre_us"] = notre;
+    state.counters["plancher_us"] = plancher;
+    state.counters["ratio"] = notre / plancher;
 }
-BENCHMARK(BM_TopDuSuiviCouranteEnDernier)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TopDuSuiviCouranteEnDernier)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 // Every row of a long list selected and dragged: each row moves once, the scan does not
 // start over from the top for each.

@@ -292,6 +292,11 @@ int ListView::find(int k, const QString& text, int from) const
     return model_->findRow(k, text, from - 1) + 1;
 }
 
+void ListView::setIndexedColumn(int k)
+{
+    model_->setIndexedColumn(k);
+}
+
 std::uint64_t ListView::revision() const
 {
     return model_->revision();

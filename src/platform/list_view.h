@@ -59,6 +59,9 @@ public:
     /// The first item from `from` on whose text (k = 0) or sub-item k equals text exactly
     /// (case-sensitive), 0 for none.
     int find(int k, const QString& text, int from = 1) const;
+    /// Makes find(k, text) from item 1 answer at once for sub-item k (0 for the item text),
+    /// however long the list: for lookups made on every tick of a timer.
+    void setIndexedColumn(int k);
     /// Moves on whenever a text of an item, or the number or order of the items, changes;
     /// weight, colour, check and selection leave it as it is.
     std::uint64_t revision() const;

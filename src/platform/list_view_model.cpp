@@ -181,6 +181,10 @@ void ListViewModel::insertRowAt(int r, const QString& text)
     rows_.insert(rows_.begin() + r, std::move(fresh));
     endInsertRows();
     ++revision_;
+    if (r + 1 == rowCount())
+        indexAppendedRows(static_cast<std::size_t>(r));
+    else
+        dropIndex();
 }
 
 void ListViewModel::appendRows(std::vector<std::vector<QString>> cells)
@@ -201,10 +205,13 @@ void ListViewModel::appendRows(std::vector<std::vector<QString>> cells)
     }
     endInsertRows();
     ++revision_;
+    indexAppendedRows(static_cast<std::size_t>(first));
 }
 
 int ListViewModel::findRow(int column, const QString& text, int from) const
 {
+    if (column == indexedColumn_ && from <= 0)
+        return firstRowByText().value(text, -1);
     const auto c = static_cast<std::size_t>(column);
     for (std::size_t r = static_cast<std::size_t>(std::max(0, from)); r < rows_.size(); ++r) {
         const std::vector<QString>& cells = rows_[r].cells;
@@ -214,12 +221,47 @@ int ListViewModel::findRow(int column, const QString& text, int from) const
     return -1;
 }
 
+void ListViewModel::setIndexedColumn(int column)
+{
+    indexedColumn_ = column;
+    dropIndex();
+}
+
+void ListViewModel::dropIndex()
+{
+    // Cleared at once, so that the keys keep no removed row's text alive.
+    firstRow_.clear();
+    indexBuilt_ = false;
+}
+
+void ListViewModel::indexAppendedRows(std::size_t first) const
+{
+    if (!indexBuilt_)
+        return;
+    for (std::size_t r = first; r < rows_.size(); ++r) {
+        const QString& text = cellOf(rows_[r], indexedColumn_);
+        if (!firstRow_.contains(text))
+            firstRow_.insert(text, static_cast<int>(r));
+    }
+}
+
+const QHash<QString, int>& ListViewModel::firstRowByText() const
+{
+    if (!indexBuilt_) {
+        firstRow_.reserve(static_cast<qsizetype>(rows_.size()));
+        indexBuilt_ = true;
+        indexAppendedRows(0);
+    }
+    return firstRow_;
+}
+
 void ListViewModel::removeRowAt(int r)
 {
     beginRemoveRows({}, r, r);
     rows_.erase(rows_.begin() + r);
     endRemoveRows();
     ++revision_;
+    dropIndex();
 }
 
 int ListViewModel::removeRowsWhere(const std::function<bool(int)>& doomed)
@@ -248,6 +290,7 @@ int ListViewModel::removeRowsWhere(const std::function<bool(int)>& doomed)
     rows_.resize(kept);
     endResetModel();
     ++revision_;
+    dropIndex();
     return removed;
 }
 
@@ -257,6 +300,7 @@ void ListViewModel::clearRows()
     rows_.clear();
     endResetModel();
     ++revision_;
+    dropIndex();
 }
 
 void ListViewModel::emitCellChanged(int r, int column, const QList<int>& roles)
@@ -280,6 +324,8 @@ void ListViewModel::setCell(int r, int column, const QString& text)
         return;
     target.cells[c] = text;
     ++revision_;
+    if (column == indexedColumn_)
+        dropIndex();
     emitCellChanged(r, column, {Qt::DisplayRole, Qt::EditRole});
 }
 
@@ -365,6 +411,7 @@ void ListViewModel::sortByColumn(int column)
     }
     rows_.swap(sorted);
     ++revision_;
+    dropIndex();
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());

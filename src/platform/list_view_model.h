@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -54,7 +55,11 @@ public:
     // Appends rows of cells ([0] the text, then the sub-items) with one insertion signal.
     void appendRows(std::vector<std::vector<QString>> cells);
     // The first row from `from` on whose cell in `column` equals text exactly, -1 for none.
+    // From row 0 in the indexed column, found at once.
     int findRow(int column, const QString& text, int from = 0) const;
+    // The column whose texts lead to their first row through an index (-1, the default:
+    // none), kept for the lookups a timer makes on every tick.
+    void setIndexedColumn(int column);
     // Moves on whenever a text of a row, or the number or order of the rows, changes.
     std::uint64_t revision() const { return revision_; }
     void removeRowAt(int r);
@@ -84,12 +89,21 @@ private:
 
     ListViewRow& mutableRow(int r) { return rows_[static_cast<std::size_t>(r)]; }
     void emitCellChanged(int r, int column, const QList<int>& roles);
+    // Appended rows extend the index; any other change of the indexed texts or of the rows'
+    // order drops it, and the next lookup builds it again in one pass.
+    void indexAppendedRows(std::size_t first) const;
+    void dropIndex();
+    const QHash<QString, int>& firstRowByText() const;
 
     std::vector<ListViewRow> rows_;
     std::vector<Column> columns_;
     std::uint32_t defaultForeColor_;
     bool checkboxes_ = false;
     std::uint64_t revision_ = 0;
+    int indexedColumn_ = -1;
+    // The cells' own strings as keys: they share the rows' text, only the hash is extra.
+    mutable QHash<QString, int> firstRow_;
+    mutable bool indexBuilt_ = false;
 };
 
 }  // namespace tulvane::platform

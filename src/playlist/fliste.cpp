@@ -119,6 +119,8 @@ FListe::FListe(app::Contexte& contexte)
         Liste->addColumn(QString::fromUtf8(colonne.titre), twipsEnPixels(colonne.largeur), colonne.alignement);
     Liste->setMultiSelect(true);
     Liste->setCheckboxes(false);
+    // The timer looks up the player's file by its path ten times a second.
+    Liste->setIndexedColumn(kEmplacement);
     // Rows one band high, so that a drag of rows is measured in the rows the user sees.
     Liste->setStyleSheet(QString("QTreeView::item { height: %1px; }").arg(std::lround(kHauteurBande / 15)));
     Liste->setGeometry(0, twipsEnPixels(360), twipsEnPixels(10035), twipsEnPixels(6255));

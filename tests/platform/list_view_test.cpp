@@ -205,6 +205,48 @@ TEST_F(ListViewTest, ItemsAddedWholeAreFoundByAnyColumn)
     EXPECT_EQ(list.find(6, ""), 1);  // the first item has no sub-items at all
 }
 
+// The indexed column answers from its index; every change of the rows must leave it giving
+// what a walk from the top gives: the first item with the text.
+TEST_F(ListViewTest, TheIndexedColumnFindsTheFirstItemThroughEveryChange)
+{
+    list.setIndexedColumn(6);
+    list.setMultiSelect(true);
+    const QStringList paths = {"/m/a", "/m/b", "/m/c", "/m/d", ""};
+    const auto walk = [this](const QString& path, int from = 1) {
+        for (int i = from; i <= list.count(); ++i)
+            if (list.subItem(i, 6) == path)
+                return i;
+        return 0;
+    };
+    const auto row = [&](int i) {
+        return std::vector<QString>{QString("r%1").arg(i), "", "", "", "", "", paths[i % 4]};
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"append", [&] { list.addItems({row(1), row(2), row(1)}); }},
+        {"add at the end", [&] { list.add("sans chemin"); }},
+        {"insert at the top", [&] { list.add(1, "haut"); }},
+        {"path set", [&] { list.setSubItem(1, 6, "/m/b"); }},
+        {"path of the first holder changed", [&] { list.setSubItem(1, 6, "/m/z"); }},
+        {"append more", [&] { list.addItems({row(3), row(2), row(0)}); }},
+        {"sort by name", [&] { list.setSortKey(0); list.setSorted(true); }},
+        {"remove one", [&] { list.remove(walk("/m/b")); }},
+        {"remove several", [&] { list.removeIf([](int item) { return item % 2 == 0; }); }},
+        {"text of another column", [&] { list.setText(1, "autre"); }},
+        {"clear", [&] { list.clear(); }},
+        {"append after clear", [&] { list.addItems({row(2), row(2)}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        for (const QString& path : paths + QStringList{"/m/z", "/m/absent"}) {
+            const int first = walk(path);
+            EXPECT_EQ(list.find(6, path), first) << name << ": " << path.toStdString();
+            if (first != 0) {
+                EXPECT_EQ(list.find(6, path, first + 1), walk(path, first + 1)) << name << ": " << path.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(ListViewTest, RevisionMovesWithTextsAndOrderOnly)
 {
     addRows({"b", "a"});
