@@ -278,13 +278,28 @@ int ListView::add(int index, const QString& text)
 {
     if (index < 1 || index > count() + 1)
         index = count() + 1;
-    model_->insertRowAt(index - 1, text);
-    return index;
+    // Room for every column: the sub-items usually follow at once.
+    std::vector<QString> cells(static_cast<std::size_t>(std::max(1, columnCount())));
+    cells[0] = text;
+    return model_->insertRowAt(index - 1, std::move(cells)) + 1;
+}
+
+int ListView::addItem(std::vector<QString> texts)
+{
+    return model_->insertRowAt(count(), std::move(texts)) + 1;
 }
 
 void ListView::addItems(std::vector<std::vector<QString>> items)
 {
+    if (!sorted_ || items.size() < 2) {
+        model_->appendRows(std::move(items));
+        return;
+    }
+    // The new rows are merged in: as for a sort, the view's selection is rebuilt afterwards.
+    clearViewSelection();
     model_->appendRows(std::move(items));
+    selectionDirty_ = true;
+    flushSelection();
 }
 
 int ListView::find(int k, const QString& text, int from) const
@@ -444,10 +459,9 @@ int ListView::selectedItem() const
     const QModelIndex current = tree_->selectionModel()->currentIndex();
     if (current.isValid() && model_->row(current.row()).selected)
         return current.row() + 1;
-    const auto& rows = model_->rows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (rows[r].selected)
-            return static_cast<int>(r) + 1;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        if (model_->row(r).selected)
+            return r + 1;
     }
     return 0;
 }
@@ -510,8 +524,10 @@ bool ListView::isSorted() const
 void ListView::setSorted(bool sorted)
 {
     sorted_ = sorted;
-    if (!sorted)
+    if (!sorted) {
+        model_->stopSorting();
         return;
+    }
     // Rebuilding the view's selection from the rows afterwards is linear; letting the
     // selection model carry every selected row through the new order is not.
     clearViewSelection();
@@ -570,13 +586,12 @@ void ListView::flushSelection()
     selectionDirty_ = false;
     QItemSelection selection;
     const int last = columnCount() - 1;
-    const auto& rows = model_->rows();
-    const int n = static_cast<int>(rows.size());
+    const int n = model_->rowCount();
     for (int r = 0; last >= 0 && r < n; ++r) {
-        if (!rows[static_cast<std::size_t>(r)].selected)
+        if (!model_->row(r).selected)
             continue;
         int end = r;
-        while (end + 1 < n && rows[static_cast<std::size_t>(end + 1)].selected)
+        while (end + 1 < n && model_->row(end + 1).selected)
             ++end;
         selection.append(QItemSelectionRange(model_->index(r, 0), model_->index(end, last)));
         r = end;

@@ -53,8 +53,10 @@ public:
     int add(const QString& text);
     /// Inserts an item at index (1..count() + 1; any other index appends); returns its index.
     int add(int index, const QString& text);
-    /// Appends items from their texts: [0] the item text, [k] sub-item k. One insertion for
-    /// all, so loading a long list stays linear.
+    /// Appends an item from its texts: [0] the item text, [k] sub-item k; returns its index.
+    int addItem(std::vector<QString> texts);
+    /// Appends items from their texts. One insertion for all, so loading a long list stays
+    /// linear.
     void addItems(std::vector<std::vector<QString>> items);
     /// The first item from `from` on whose text (k = 0) or sub-item k equals text exactly
     /// (case-sensitive), 0 for none.
@@ -112,7 +114,9 @@ public:
     void setSortKey(int key);
     bool isSorted() const;
     /// Setting true sorts the items now, ascending by the sort key's text, ignoring case,
-    /// equal texts keeping their order. Items added later are not sorted in.
+    /// equal texts keeping their order. While it stays true, every item added goes to its
+    /// sorted place, after the items whose key text is equal (whatever index add() is given);
+    /// the key is the one of that sort, and a text changed later does not move its item.
     void setSorted(bool sorted);
 
     /// Opens the in-place editor on the text of selectedItem(), if any.

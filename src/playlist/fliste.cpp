@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tulvane::playlist {
@@ -397,18 +398,20 @@ void FListe::fnAjouterFichierLite(const QString& vfnAdresse)
     fwork.DefinirFichier(vfnAdresse);
     const TextesFichier f = lireTextesFichier(vfnAdresse);
     const std::uint64_t avant = Liste->revision();
-    Liste->addItems({{fwork.NomFichier(), f.auteur, f.titre, f.album, f.style, f.kbps, vfnAdresse, f.duree,
-                      f.commentaire}});
+    const int nouvelle = Liste->addItem({fwork.NomFichier(), f.auteur, f.titre, f.album, f.style, f.kbps, vfnAdresse,
+                                         f.duree, f.commentaire});
 
-    // The marking of every row is repainted; when nothing but this append changed since the
-    // last painting for the same file, only the new row can differ.
+    // The marking of every row is repainted; when nothing but this insertion changed since
+    // the last painting for the same file, only the new row can differ (a sorted list puts
+    // it anywhere, the rows below move down one).
     const QString fichier = ctx_.fPiste().Piste().FileName();
     int courante;
     if (marquage_.fichier == fichier && marquage_.revision == avant) {
-        const int nouvelle = Liste->count();
         peindreLigne(nouvelle, vfnAdresse == fichier);
+        if (marquage_.derniere >= nouvelle)
+            ++marquage_.derniere;
         if (vfnAdresse == fichier)
-            marquage_.derniere = nouvelle;
+            marquage_.derniere = std::max(marquage_.derniere, nouvelle);
         marquage_.revision = Liste->revision();
         courante = marquage_.derniere;
     } else {

@@ -230,6 +230,7 @@ TEST_F(ListViewTest, TheIndexedColumnFindsTheFirstItemThroughEveryChange)
         {"append more", [&] { list.addItems({row(3), row(2), row(0)}); }},
         {"sort by name", [&] { list.setSortKey(0); list.setSorted(true); }},
         {"remove one", [&] { list.remove(walk("/m/b")); }},
+        {"insert where one was removed", [&] { list.add(2, "nouveau"); list.setSubItem(2, 6, "/m/b"); }},
         {"remove several", [&] { list.removeIf([](int item) { return item % 2 == 0; }); }},
         {"text of another column", [&] { list.setText(1, "autre"); }},
         {"clear", [&] { list.clear(); }},
@@ -488,14 +489,67 @@ TEST_F(ListViewTest, SortingCarriesEveryItemsTextsAndFlags)
     EXPECT_TRUE(list.isChecked(3));
     EXPECT_FALSE(list.isChecked(1));
 
-    // Items added while sorted go where they are put; clearing the flag moves nothing.
-    list.add(1, "z");
-    EXPECT_EQ(list.text(1), "z");
+    // Clearing the flag moves nothing; items added then go where they are put.
     list.setSorted(false);
     EXPECT_FALSE(list.isSorted());
+    list.add(1, "z");
     EXPECT_EQ(list.text(1), "z");
     list.setSorted(true);  // sorting again sorts anew
     EXPECT_EQ(list.text(5), "z");
+}
+
+// While sorted, every road in puts an item at its place, after the equal texts, whatever
+// index it was given; the flags of the items already there stay with them.
+TEST_F(ListViewTest, ItemsAddedWhileSortedGoToTheirPlace)
+{
+    list.setMultiSelect(true);
+    list.setCheckboxes(true);
+    list.addItems({{"x", "Beta"}, {"x", "delta"}, {"x", "alpha"}});
+    for (int i = 1; i <= 3; ++i)
+        list.setTag(i, "old " + list.subItem(i, 1));
+    list.setSortKey(1);
+    list.setSorted(true);
+    list.setSelected(2, true);  // Beta
+    list.setChecked(3, true);   // delta
+    showList();
+
+    EXPECT_EQ(list.addItem({"new", "beta"}), 3);            // after the equal Beta
+    EXPECT_EQ(list.add(1, "no author"), 1);                // an empty key sorts first
+    EXPECT_EQ(list.add("also none"), 2);
+    list.addItems({{"n1", "zeta"}, {"n2", "Alpha"}, {"n3", "BETA"}, {"n4", "éta"}, {"n5", "alpha"}});
+    list.addItems({{"n6", "Delta"}});
+    std::vector<QString> keys;
+    for (int i = 1; i <= list.count(); ++i)
+        keys.push_back(list.subItem(i, 1));
+    EXPECT_EQ(keys, (std::vector<QString>{"", "", "alpha", "Alpha", "alpha", "Beta", "beta", "BETA", "delta", "Delta",
+                                          "éta", "zeta"}));
+    EXPECT_EQ(list.text(1), "no author");
+    EXPECT_EQ(list.tag(3), "old alpha");
+    EXPECT_EQ(list.tag(6), "old Beta");
+    EXPECT_EQ(selectedItems(), (std::vector<int>{6}));
+    EXPECT_EQ(viewSelection(), selectedItems());
+    EXPECT_TRUE(list.isChecked(9));
+    EXPECT_FALSE(list.isChecked(10));
+    EXPECT_TRUE(list.isSorted());
+}
+
+// A long list opened into a sorted, empty list comes out in the order a sort gives.
+TEST_F(ListViewTest, ALongBatchIntoASortedListIsSortedStably)
+{
+    list.setSorted(true);
+    const QStringList keys = {"b", "A", "a", "B", "é", "E"};
+    std::vector<std::vector<QString>> items;
+    for (int i = 0; i < 90; ++i)
+        items.push_back({keys[i % keys.size()], QString::number(i)});
+    list.addItems(items);
+    ListView reference;
+    reference.addColumn("Nom", 60);
+    reference.addColumn("N", 60);
+    reference.addItems(items);
+    reference.setSorted(true);
+    ASSERT_EQ(list.count(), 90);
+    for (int i = 1; i <= 90; ++i)
+        EXPECT_EQ(list.subItem(i, 1), reference.subItem(i, 1)) << i;
 }
 
 TEST_F(ListViewTest, ColumnsHaveCaptionsWidthsAndIndexOrderAtFirst)
