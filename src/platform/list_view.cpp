@@ -355,6 +355,7 @@ void ListView::clear()
 {
     model_->clearRows();
     selectionDirty_ = false;
+    emit cleared();
 }
 
 QString ListView::text(int item) const
@@ -374,6 +375,12 @@ QString ListView::subItem(int item, int k) const
         return {};
     const auto& cells = model_->row(r).cells;
     return static_cast<std::size_t>(k) < cells.size() ? cells[static_cast<std::size_t>(k)] : QString();
+}
+
+std::span<const QString> ListView::texts(int item) const
+{
+    const int r = rowOf(item);
+    return r >= 0 ? std::span<const QString>(model_->row(r).cells) : std::span<const QString>();
 }
 
 void ListView::setSubItem(int item, int k, const QString& text)

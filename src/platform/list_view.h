@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace tulvane::platform {
@@ -77,6 +78,10 @@ public:
     QString text(int item) const;
     void setText(int item, const QString& text);
     QString subItem(int item, int k) const;
+    /// The item's text and sub-items as stored, for reading many without copying them: [0]
+    /// the text, [k] sub-item k, maybe fewer than the columns (the others read as empty).
+    /// Valid until the list changes.
+    std::span<const QString> texts(int item) const;
     void setSubItem(int item, int k, const QString& text);
     /// Free text the program attaches to an item; never shown.
     QString tag(int item) const;
@@ -138,6 +143,8 @@ signals:
     void itemsDropped(int item, int x, int y);
     /// The user dragged a column header to a new slot.
     void columnMoved(int column, int position);
+    /// Every item was removed by clear().
+    void cleared();
 
 private:
     class Tree;

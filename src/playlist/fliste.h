@@ -3,6 +3,7 @@
 #include "platform/ansi_text.h"
 #include "playlist/favoris.h"
 #include "playlist/playlist_file.h"
+#include "playlist/recherche.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -251,6 +252,9 @@ private:
         std::uint64_t revision = ~std::uint64_t{0};
     };
     Marquage marquage_;
+
+    // The rows' upper-cased texts of the last search, for the next one.
+    TextesDeRecherche textesRecherche_;
 
     std::vector<QAction*> entreesFavoris_;  // the favourites' menu entries, from entry 1
 };
