@@ -41,6 +41,24 @@ protected:
         return annuler;
     }
 
+    // F2 on the shown window, as the user opens the editor on the selected row.
+    QLineEdit* ouvrirEditeur()
+    {
+        liste.show();
+        liste.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&liste));
+        liste.menu("Renommer_fichier")->trigger();
+        return vue.findChild<QLineEdit*>();
+    }
+
+    void confirmer(QLineEdit* editeur)
+    {
+        QTest::keyClick(editeur, Qt::Key_Return);
+        // The editor confirms through a posted call, and the list answers through another.
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
     test::ScriptedDialogs::Question existeDeja(const QString& nom) const
     {
         return message("Un fichier portant le nom '" + nom + "' existe déjà !", "Attention", MessageIcon::Critical);
@@ -109,17 +127,10 @@ TEST_F(Renommage, AFailedRenameIsSaidAndTheRowStaysAsItWas)
 // The whole road: F2 opens the editor on the selected row, Enter ends the edit.
 TEST_F(Renommage, EditingTheRowTextInTheListRenamesTheFile)
 {
-    liste.show();
-    liste.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
-    liste.menu("Renommer_fichier")->trigger();
-    auto* editeur = vue.findChild<QLineEdit*>();
+    QLineEdit* editeur = ouvrirEditeur();
     ASSERT_NE(editeur, nullptr);
     editeur->setText("c.mp3");
-    QTest::keyClick(editeur, Qt::Key_Return);
-    // The editor confirms through a posted call, and the list answers through another.
-    QApplication::processEvents();
-    QApplication::processEvents();
+    confirmer(editeur);
     EXPECT_EQ(vue.text(1), "c.mp3");
     EXPECT_EQ(liste.cheminLigne(1), dossier + "/c.mp3");
     EXPECT_TRUE(QFile::exists(dossier + "/c.mp3"));
@@ -130,11 +141,7 @@ TEST_F(Renommage, EditingTheRowTextInTheListRenamesTheFile)
 TEST_F(Renommage, TheTimerAndTheMarkingLeaveTheTypedNameAlone)
 {
     t.ctx().fPiste().Piste().setFileName(a);
-    liste.show();
-    liste.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
-    liste.menu("Renommer_fichier")->trigger();
-    auto* editeur = vue.findChild<QLineEdit*>();
+    QLineEdit* editeur = ouvrirEditeur();
     ASSERT_NE(editeur, nullptr);
     editeur->selectAll();
     for (const char* morceau : {"Rol", "ler", ".mp3"}) {
@@ -144,9 +151,7 @@ TEST_F(Renommage, TheTimerAndTheMarkingLeaveTheTypedNameAlone)
         vue.setBold(1, false);
         vue.setForeColor(1, 0x0000FFu);
     }
-    QTest::keyClick(editeur, Qt::Key_Return);
-    QApplication::processEvents();
-    QApplication::processEvents();
+    confirmer(editeur);
     EXPECT_EQ(liste.cheminLigne(1), dossier + "/Roller.mp3");
     EXPECT_TRUE(QFile::exists(dossier + "/Roller.mp3"));
 }
