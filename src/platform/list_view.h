@@ -63,7 +63,8 @@ public:
     /// (case-sensitive), 0 for none.
     int find(int k, const QString& text, int from = 1) const;
     /// Makes find(k, text) from item 1 answer at once for sub-item k (0 for the item text),
-    /// however long the list: for lookups made on every tick of a timer.
+    /// however long the list, from the second such lookup after a change of the items: for
+    /// lookups made on every tick of a timer.
     void setIndexedColumn(int k);
     /// Moves on whenever a text of an item, or the number or order of the items, changes;
     /// weight, colour, check and selection leave it as it is.

@@ -274,7 +274,9 @@ void ListViewModel::mergeSorted(int first)
 
 int ListViewModel::findRow(int column, const QString& text, int from) const
 {
-    if (column == indexedColumn_ && from <= 0)
+    // The first lookup after a change walks the rows, as code that looks up and changes
+    // rows in turn would rebuild the index each time; a second one in a row builds it.
+    if (column == indexedColumn_ && from <= 0 && (indexBuilt_ || ++lookupsSinceChange_ > 1))
         return firstRowByText().value(text, -1);
     const auto c = static_cast<std::size_t>(column);
     for (int r = std::max(0, from); r < rowCount(); ++r) {
@@ -296,6 +298,7 @@ void ListViewModel::dropIndex()
     // Cleared at once, so that the keys keep no removed row's text alive.
     firstRow_.clear();
     indexBuilt_ = false;
+    lookupsSinceChange_ = 0;
 }
 
 void ListViewModel::indexAppendedRows(int first) const

@@ -59,7 +59,7 @@ public:
     // are then merged into their places.
     void appendRows(std::vector<std::vector<QString>> cells);
     // The first row from `from` on whose cell in `column` equals text exactly, -1 for none.
-    // From row 0 in the indexed column, found at once.
+    // From row 0 in the indexed column, found at once from the second lookup after a change.
     int findRow(int column, const QString& text, int from = 0) const;
     // The column whose texts lead to their first row through an index (-1, the default:
     // none), kept for the lookups a timer makes on every tick.
@@ -127,6 +127,7 @@ private:
     // The cells' own strings as keys: they share the rows' text, only the hash is extra.
     mutable QHash<QString, int> firstRow_;
     mutable bool indexBuilt_ = false;
+    mutable int lookupsSinceChange_ = 0;
 };
 
 }  // namespace tulvane::platform
