@@ -368,9 +368,9 @@ void ListViewModel::clearRows()
 {
     beginResetModel();
     // The memory of a long list goes back at once.
-    slots_ = {};
-    order_ = {};
-    freeSlots_ = {};
+    slots_ = std::vector<ListViewRow>();
+    order_ = std::vector<std::uint32_t>();
+    freeSlots_ = std::vector<std::uint32_t>();
     endResetModel();
     ++revision_;
     dropIndex();

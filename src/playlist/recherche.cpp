@@ -115,10 +115,11 @@ bool TextesDeRecherche::preparer(std::uint64_t revision, int champ, int lignes,
         debuts_.push_back(static_cast<std::uint32_t>(textes_.size()));
     }
     if (!utilisables_) {
-        textes_ = {};
-        debuts_ = {};
+        textes_.clear();
+        debuts_.clear();
     }
     textes_.shrink_to_fit();
+    debuts_.shrink_to_fit();
     return utilisables_;
 }
 
