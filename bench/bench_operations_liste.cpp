@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <numeric>
@@ -259,16 +260,50 @@ QString requete(const benchmark::State& state)
     return state.range(1) == 0 ? "artiste 12" : "#";
 }
 
+// The floor: one scan of the rows' texts, already joined and upper-cased, for the query.
+double plancherRecherche(const Lignes& l, const QString& requete)
+{
+    std::vector<QString> textes;
+    textes.reserve(l.size());
+    for (const auto& ligne : l)
+        textes.push_back("#" + QLocale().toUpper(ligne[0] + ligne[1] + ligne[2] + ligne[3] + ligne[4] + ligne[5]
+                                                 + ligne[6] + ligne[7] + ligne[8]));
+    const QString majuscules = QLocale().toUpper(requete);
+    const auto debut = std::chrono::steady_clock::now();
+    int trouves = 0;
+    for (const QString& texte : textes)
+        trouves += texte.contains(majuscules) ? 1 : 0;
+    benchmark::DoNotOptimize(trouves);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+}
+
 void BM_Rechercher(benchmark::State& state)
 {
     Fenetre f;
-    f.charger(lignes(int(state.range(0))));
+    const Lignes l = lignes(int(state.range(0)));
+    f.charger(l);
     f.liste.Combo1->setEditText(requete(state));
     f.liste.Check1->setChecked(true);
+    // The first search also prepares the rows' texts for the next ones.
+    const auto premiere = std::chrono::steady_clock::now();
+    f.t.dialogues().answer(MessageAnswer::Ok);
+    f.liste.Command1_Click();
+    state.counters["premiere_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - premiere).count();
+    double notre = 0;
+    double plancher = 0;
     for (auto _ : state) {
         f.t.dialogues().answer(MessageAnswer::Ok);
+        const auto debut = std::chrono::steady_clock::now();
         f.liste.Command1_Click();
+        notre += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+        state.PauseTiming();
+        plancher += plancherRecherche(l, requete(state));
+        state.ResumeTiming();
     }
+    state.counters["notre_ms"] = notre / double(state.iterations());
+    state.counters["plancher_ms"] = plancher / double(state.iterations());
+    state.counters["ratio"] = notre / plancher;
 }
 BENCHMARK(BM_Rechercher)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})

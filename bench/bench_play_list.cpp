@@ -1,6 +1,6 @@
 // The play-list window on its main road: adding files one by one, opening and saving a long
-// play-list file, one tick of the tracking timer with the current row last, dragging rows
-// and dropping files on a long list.
+// play-list file, adding files to a long sorted list, one tick of the tracking timer with the current row last (beside the same
+// tick with it first), dragging rows and dropping files on a long list.
 #include "components/media_player.h"
 #include "fakes/contexte_test.h"
 #include "platform/list_view.h"
@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 using namespace tulvane;
@@ -85,6 +86,45 @@ QString fichierPlayList(const test::TempFolder& dossier, int n)
     return chemin;
 }
 
+// Files added one by one to a long list sorted by name, each going to its place, beside its
+// floor: the same files added to the same list unsorted, where each row is appended. The
+// new names sort near the top, so nearly every row below moves down for each.
+void BM_AjouterAUneListeTriee(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    static test::TempFolder dossier;
+    const QStringList chemins = fichiers(dossier, static_cast<int>(state.range(1))).mid(0, state.range(1));
+    const auto ajouter = [&](bool triee) {
+        test::ContexteDeTest t;
+        playlist::FListe& liste = t.ctx().fListe();
+        liste.fnChargerListe(fichierPlayList(t.dossier(), n));
+        if (triee)
+            liste.ordre_tri_Click(0);
+        const auto debut = std::chrono::steady_clock::now();
+        for (const QString& c : chemins)
+            liste.fnAjouterFichierLite(c);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    };
+    ajouter(false);  // warms the page cache
+    double notre = 0;
+    double plancher = 0;
+    for (auto _ : state) {
+        const double t = ajouter(true);
+        state.SetIterationTime(t);
+        notre += t;
+        plancher += ajouter(false);
+    }
+    const auto tours = static_cast<double>(state.iterations());
+    state.counters["notre_s"] = notre / tours;
+    state.counters["plancher_s"] = plancher / tours;
+    state.counters["ratio"] = notre / plancher;
+}
+BENCHMARK(BM_AjouterAUneListeTriee)
+    ->Args({100000, 10000})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_OuvrirPlayList(benchmark::State& state)
 {
     test::ContexteDeTest t;
@@ -110,17 +150,31 @@ void BM_EnregistrerPlayList(benchmark::State& state)
 }
 BENCHMARK(BM_EnregistrerPlayList)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// One tick of the tracking timer with the player's file on the last row, beside its floor:
+// the same tick with the file on row 1, where finding the row costs nothing.
 void BM_TopDuSuiviCouranteEnDernier(benchmark::State& state)
 {
     test::ContexteDeTest t;
     playlist::FListe& liste = t.ctx().fListe();
     const int n = static_cast<int>(state.range(0));
     liste.fnChargerListe(fichierPlayList(t.dossier(), n));
+    const auto dureeDesTops = [&](int ligne, int tops) {
+        t.piste().setFileName(liste.cheminLigne(ligne));
+        const auto debut = std::chrono::steady_clock::now();
+        for (int i = 0; i < tops; ++i)
+            liste.Timer1_Timer();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count() / tops;
+    };
     t.piste().setFileName(liste.cheminLigne(n));
     for (auto _ : state)
         liste.Timer1_Timer();
+    const double notre = dureeDesTops(n, 200);
+    const double plancher = dureeDesTops(1, 200);
+    state.counters["notre_us"] = notre;
+    state.counters["plancher_us"] = plancher;
+    state.counters["ratio"] = notre / plancher;
 }
-BENCHMARK(BM_TopDuSuiviCouranteEnDernier)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TopDuSuiviCouranteEnDernier)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 // Every row of a long list selected and dragged: each row moves once, the scan does not
 // start over from the top for each.

@@ -136,12 +136,23 @@ class ListView::Delegate final : public QStyledItemDelegate
 public:
     explicit Delegate(ListView& owner) : QStyledItemDelegate(&owner), owner_(owner) {}
 
+    // Qt hands the stored text to the open editor again on every change of its row (the
+    // current row's weight and colour, a refresh): only the first, at opening, is wanted.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (editor->property(kFilled).toBool())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+        editor->setProperty(kFilled, true);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         owner_.labelEdited(index, editor->property("text").toString());
     }
 
 private:
+    static constexpr const char* kFilled = "tulvaneFilled";
     ListView& owner_;
 };
 
@@ -267,18 +278,38 @@ int ListView::add(int index, const QString& text)
 {
     if (index < 1 || index > count() + 1)
         index = count() + 1;
-    model_->insertRowAt(index - 1, text);
-    return index;
+    // Room for every column: the sub-items usually follow at once.
+    std::vector<QString> cells(static_cast<std::size_t>(std::max(1, columnCount())));
+    cells[0] = text;
+    return model_->insertRowAt(index - 1, std::move(cells)) + 1;
+}
+
+int ListView::addItem(std::vector<QString> texts)
+{
+    return model_->insertRowAt(count(), std::move(texts)) + 1;
 }
 
 void ListView::addItems(std::vector<std::vector<QString>> items)
 {
+    if (!sorted_ || items.size() < 2) {
+        model_->appendRows(std::move(items));
+        return;
+    }
+    // The new rows are merged in: as for a sort, the view's selection is rebuilt afterwards.
+    clearViewSelection();
     model_->appendRows(std::move(items));
+    selectionDirty_ = true;
+    flushSelection();
 }
 
 int ListView::find(int k, const QString& text, int from) const
 {
     return model_->findRow(k, text, from - 1) + 1;
+}
+
+void ListView::setIndexedColumn(int k)
+{
+    model_->setIndexedColumn(k);
 }
 
 std::uint64_t ListView::revision() const
@@ -324,6 +355,7 @@ void ListView::clear()
 {
     model_->clearRows();
     selectionDirty_ = false;
+    emit cleared();
 }
 
 QString ListView::text(int item) const
@@ -343,6 +375,12 @@ QString ListView::subItem(int item, int k) const
         return {};
     const auto& cells = model_->row(r).cells;
     return static_cast<std::size_t>(k) < cells.size() ? cells[static_cast<std::size_t>(k)] : QString();
+}
+
+std::span<const QString> ListView::texts(int item) const
+{
+    const int r = rowOf(item);
+    return r >= 0 ? std::span<const QString>(model_->row(r).cells) : std::span<const QString>();
 }
 
 void ListView::setSubItem(int item, int k, const QString& text)
@@ -428,10 +466,9 @@ int ListView::selectedItem() const
     const QModelIndex current = tree_->selectionModel()->currentIndex();
     if (current.isValid() && model_->row(current.row()).selected)
         return current.row() + 1;
-    const auto& rows = model_->rows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (rows[r].selected)
-            return static_cast<int>(r) + 1;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        if (model_->row(r).selected)
+            return r + 1;
     }
     return 0;
 }
@@ -494,8 +531,10 @@ bool ListView::isSorted() const
 void ListView::setSorted(bool sorted)
 {
     sorted_ = sorted;
-    if (!sorted)
+    if (!sorted) {
+        model_->stopSorting();
         return;
+    }
     // Rebuilding the view's selection from the rows afterwards is linear; letting the
     // selection model carry every selected row through the new order is not.
     clearViewSelection();
@@ -554,13 +593,12 @@ void ListView::flushSelection()
     selectionDirty_ = false;
     QItemSelection selection;
     const int last = columnCount() - 1;
-    const auto& rows = model_->rows();
-    const int n = static_cast<int>(rows.size());
+    const int n = model_->rowCount();
     for (int r = 0; last >= 0 && r < n; ++r) {
-        if (!rows[static_cast<std::size_t>(r)].selected)
+        if (!model_->row(r).selected)
             continue;
         int end = r;
-        while (end + 1 < n && rows[static_cast<std::size_t>(end + 1)].selected)
+        while (end + 1 < n && model_->row(end + 1).selected)
             ++end;
         selection.append(QItemSelectionRange(model_->index(r, 0), model_->index(end, last)));
         r = end;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace tulvane::platform {
@@ -53,12 +54,18 @@ public:
     int add(const QString& text);
     /// Inserts an item at index (1..count() + 1; any other index appends); returns its index.
     int add(int index, const QString& text);
-    /// Appends items from their texts: [0] the item text, [k] sub-item k. One insertion for
-    /// all, so loading a long list stays linear.
+    /// Appends an item from its texts: [0] the item text, [k] sub-item k; returns its index.
+    int addItem(std::vector<QString> texts);
+    /// Appends items from their texts. One insertion for all, so loading a long list stays
+    /// linear.
     void addItems(std::vector<std::vector<QString>> items);
     /// The first item from `from` on whose text (k = 0) or sub-item k equals text exactly
     /// (case-sensitive), 0 for none.
     int find(int k, const QString& text, int from = 1) const;
+    /// Makes find(k, text) from item 1 answer at once for sub-item k (0 for the item text),
+    /// however long the list, from the second such lookup after a change of the items: for
+    /// lookups made on every tick of a timer.
+    void setIndexedColumn(int k);
     /// Moves on whenever a text of an item, or the number or order of the items, changes;
     /// weight, colour, check and selection leave it as it is.
     std::uint64_t revision() const;
@@ -72,6 +79,10 @@ public:
     QString text(int item) const;
     void setText(int item, const QString& text);
     QString subItem(int item, int k) const;
+    /// The item's text and sub-items as stored, for reading many without copying them: [0]
+    /// the text, [k] sub-item k, maybe fewer than the columns (the others read as empty).
+    /// Valid until the list changes.
+    std::span<const QString> texts(int item) const;
     void setSubItem(int item, int k, const QString& text);
     /// Free text the program attaches to an item; never shown.
     QString tag(int item) const;
@@ -109,7 +120,9 @@ public:
     void setSortKey(int key);
     bool isSorted() const;
     /// Setting true sorts the items now, ascending by the sort key's text, ignoring case,
-    /// equal texts keeping their order. Items added later are not sorted in.
+    /// equal texts keeping their order. While it stays true, every item added goes to its
+    /// sorted place, after the items whose key text is equal (whatever index add() is given);
+    /// the key is the one of that sort, and a text changed later does not move its item.
     void setSorted(bool sorted);
 
     /// Opens the in-place editor on the text of selectedItem(), if any.
@@ -131,6 +144,8 @@ signals:
     void itemsDropped(int item, int x, int y);
     /// The user dragged a column header to a new slot.
     void columnMoved(int column, int position);
+    /// Every item was removed by clear().
+    void cleared();
 
 private:
     class Tree;

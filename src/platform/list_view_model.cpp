@@ -57,7 +57,7 @@ ListViewModel::ListViewModel(std::uint32_t defaultForeColor, QObject* parent)
 
 int ListViewModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(order_.size());
 }
 
 int ListViewModel::columnCount(const QModelIndex& parent) const
@@ -171,55 +171,167 @@ Qt::Alignment ListViewModel::columnAlignment(int column) const
     return columns_[static_cast<std::size_t>(column)].alignment | Qt::AlignVCenter;
 }
 
-void ListViewModel::insertRowAt(int r, const QString& text)
+std::uint32_t ListViewModel::takeSlot(ListViewRow row)
+{
+    if (freeSlots_.empty()) {
+        slots_.push_back(std::move(row));
+        return static_cast<std::uint32_t>(slots_.size() - 1);
+    }
+    const std::uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    slots_[slot] = std::move(row);
+    return slot;
+}
+
+ListViewRow ListViewModel::freshRow(std::vector<QString> cells) const
 {
     ListViewRow fresh;
-    fresh.cells.resize(std::max<std::size_t>(1, columns_.size()));
-    fresh.cells[0] = text;
+    fresh.cells = std::move(cells);
+    if (fresh.cells.empty())
+        fresh.cells.resize(1);
     fresh.foreColor = defaultForeColor_;
+    return fresh;
+}
+
+int ListViewModel::sortedPlace(const QString& text, int from, int to) const
+{
+    const auto place = std::upper_bound(order_.begin() + from, order_.begin() + to, text,
+                                        [this](const QString& t, std::uint32_t slot) {
+                                            return collator_->compare(t, cellOf(slots_[slot], sortColumn_)) < 0;
+                                        });
+    return static_cast<int>(place - order_.begin());
+}
+
+int ListViewModel::insertRowAt(int r, std::vector<QString> cells)
+{
+    ListViewRow fresh = freshRow(std::move(cells));
+    if (sortColumn_ >= 0)
+        r = sortedPlace(cellOf(fresh, sortColumn_), 0, rowCount());
     beginInsertRows({}, r, r);
-    rows_.insert(rows_.begin() + r, std::move(fresh));
+    order_.insert(order_.begin() + r, takeSlot(std::move(fresh)));
     endInsertRows();
     ++revision_;
+    if (r + 1 == rowCount())
+        indexAppendedRows(r);
+    else
+        dropIndex();
+    return r;
 }
 
 void ListViewModel::appendRows(std::vector<std::vector<QString>> cells)
 {
     if (cells.empty())
         return;
+    if (sortColumn_ >= 0 && cells.size() == 1) {
+        insertRowAt(rowCount(), std::move(cells.front()));
+        return;
+    }
     const int first = rowCount();
     beginInsertRows({}, first, first + static_cast<int>(cells.size()) - 1);
     // Grow geometrically: appending one row at a time must stay linear.
-    if (const std::size_t needed = rows_.size() + cells.size(); needed > rows_.capacity())
-        rows_.reserve(std::max(needed, 2 * rows_.capacity()));
-    for (std::vector<QString>& texts : cells) {
-        ListViewRow& fresh = rows_.emplace_back();
-        fresh.cells = std::move(texts);
-        if (fresh.cells.empty())
-            fresh.cells.resize(1);
-        fresh.foreColor = defaultForeColor_;
-    }
+    if (const std::size_t needed = slots_.size() + cells.size(); needed > slots_.capacity())
+        slots_.reserve(std::max(needed, 2 * slots_.capacity()));
+    if (const std::size_t needed = order_.size() + cells.size(); needed > order_.capacity())
+        order_.reserve(std::max(needed, 2 * order_.capacity()));
+    for (std::vector<QString>& texts : cells)
+        order_.push_back(takeSlot(freshRow(std::move(texts))));
     endInsertRows();
     ++revision_;
+    indexAppendedRows(first);
+    if (sortColumn_ >= 0)
+        mergeSorted(first);
+}
+
+void ListViewModel::mergeSorted(int first)
+{
+    // The new rows sorted among themselves, then each placed after the old rows that do not
+    // sort above it: a search per new row, no comparison of the old rows with each other.
+    const auto n = static_cast<std::size_t>(first);
+    std::vector<QCollatorSortKey> keys;
+    const int count = rowCount();
+    keys.reserve(static_cast<std::size_t>(count - first));
+    for (int r = first; r < count; ++r)
+        keys.push_back(collator_->sortKey(cellOf(row(r), sortColumn_)));
+    std::vector<int> fresh(static_cast<std::size_t>(count - first));
+    std::iota(fresh.begin(), fresh.end(), first);
+    std::stable_sort(fresh.begin(), fresh.end(), [&keys, n](int a, int b) {
+        return keys[static_cast<std::size_t>(a) - n].compare(keys[static_cast<std::size_t>(b) - n]) < 0;
+    });
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(count));
+    int old = 0;
+    for (const int r : fresh) {
+        const QString& text = cellOf(row(r), sortColumn_);
+        const int place = sortedPlace(text, old, first);
+        for (; old < place; ++old)
+            order.push_back(old);
+        order.push_back(r);
+    }
+    for (; old < first; ++old)
+        order.push_back(old);
+    reorder(order);
 }
 
 int ListViewModel::findRow(int column, const QString& text, int from) const
 {
+    // The first lookup after a change walks the rows, as code that looks up and changes
+    // rows in turn would rebuild the index each time; a second one in a row builds it.
+    if (column == indexedColumn_ && from <= 0 && (indexBuilt_ || ++lookupsSinceChange_ > 1))
+        return firstRowByText().value(text, -1);
     const auto c = static_cast<std::size_t>(column);
-    for (std::size_t r = static_cast<std::size_t>(std::max(0, from)); r < rows_.size(); ++r) {
-        const std::vector<QString>& cells = rows_[r].cells;
+    for (int r = std::max(0, from); r < rowCount(); ++r) {
+        const std::vector<QString>& cells = row(r).cells;
         if (c < cells.size() ? cells[c] == text : text.isEmpty())
-            return static_cast<int>(r);
+            return r;
     }
     return -1;
+}
+
+void ListViewModel::setIndexedColumn(int column)
+{
+    indexedColumn_ = column;
+    dropIndex();
+}
+
+void ListViewModel::dropIndex()
+{
+    // Cleared at once, so that the keys keep no removed row's text alive.
+    firstRow_.clear();
+    indexBuilt_ = false;
+    lookupsSinceChange_ = 0;
+}
+
+void ListViewModel::indexAppendedRows(int first) const
+{
+    if (!indexBuilt_)
+        return;
+    for (int r = first; r < rowCount(); ++r) {
+        const QString& text = cellOf(row(r), indexedColumn_);
+        if (!firstRow_.contains(text))
+            firstRow_.insert(text, r);
+    }
+}
+
+const QHash<QString, int>& ListViewModel::firstRowByText() const
+{
+    if (!indexBuilt_) {
+        firstRow_.reserve(rowCount());
+        indexBuilt_ = true;
+        indexAppendedRows(0);
+    }
+    return firstRow_;
 }
 
 void ListViewModel::removeRowAt(int r)
 {
     beginRemoveRows({}, r, r);
-    rows_.erase(rows_.begin() + r);
+    const std::uint32_t slot = order_[static_cast<std::size_t>(r)];
+    order_.erase(order_.begin() + r);
+    slots_[slot] = {};
+    freeSlots_.push_back(slot);
     endRemoveRows();
     ++revision_;
+    dropIndex();
 }
 
 int ListViewModel::removeRowsWhere(const std::function<bool(int)>& doomed)
@@ -236,27 +348,32 @@ int ListViewModel::removeRowsWhere(const std::function<bool(int)>& doomed)
     // Scattered rows one signal at a time would cost a pass over the list each; a reset
     // costs one pass in all.
     beginResetModel();
-    std::size_t kept = 0;
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        if (gone[r])
-            continue;
-        // A row moved onto itself would lose its cells.
-        if (kept != r)
-            rows_[kept] = std::move(rows_[r]);
-        ++kept;
+    std::vector<ListViewRow> kept;
+    kept.reserve(static_cast<std::size_t>(n - removed));
+    for (int r = 0; r < n; ++r) {
+        if (!gone[static_cast<std::size_t>(r)])
+            kept.push_back(std::move(mutableRow(r)));
     }
-    rows_.resize(kept);
+    slots_.swap(kept);
+    order_.resize(slots_.size());
+    std::iota(order_.begin(), order_.end(), 0u);
+    freeSlots_.clear();
     endResetModel();
     ++revision_;
+    dropIndex();
     return removed;
 }
 
 void ListViewModel::clearRows()
 {
     beginResetModel();
-    rows_.clear();
+    // The memory of a long list goes back at once.
+    slots_ = std::vector<ListViewRow>();
+    order_ = std::vector<std::uint32_t>();
+    freeSlots_ = std::vector<std::uint32_t>();
     endResetModel();
     ++revision_;
+    dropIndex();
 }
 
 void ListViewModel::emitCellChanged(int r, int column, const QList<int>& roles)
@@ -280,6 +397,8 @@ void ListViewModel::setCell(int r, int column, const QString& text)
         return;
     target.cells[c] = text;
     ++revision_;
+    if (column == indexedColumn_)
+        dropIndex();
     emitCellChanged(r, column, {Qt::DisplayRole, Qt::EditRole});
 }
 
@@ -323,7 +442,7 @@ void ListViewModel::setSelectedFlag(int r, bool selected)
 
 void ListViewModel::clearSelectedFlags()
 {
-    for (ListViewRow& r : rows_)
+    for (ListViewRow& r : slots_)
         r.selected = false;
 }
 
@@ -332,39 +451,50 @@ void ListViewModel::setCheckboxes(bool shown)
     if (checkboxes_ == shown)
         return;
     checkboxes_ = shown;
-    if (!rows_.empty() && !columns_.empty())
+    if (!order_.empty() && !columns_.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
 }
 
 void ListViewModel::sortByColumn(int column)
 {
-    const std::size_t n = rows_.size();
+    sortColumn_ = column;
+    collator_ = makeCollator();
+    const auto n = static_cast<std::size_t>(rowCount());
     if (n < 2)
         return;
     // One collation key per row, then cheap key comparisons: far faster than collating
     // each pair anew.
-    const QCollator collator = makeCollator();
     std::vector<QCollatorSortKey> keys;
     keys.reserve(n);
-    for (const ListViewRow& r : rows_)
-        keys.push_back(collator.sortKey(cellOf(r, column)));
+    for (const std::uint32_t slot : order_)
+        keys.push_back(collator_->sortKey(cellOf(slots_[slot], column)));
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
         return keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]) < 0;
     });
+    reorder(order);
+}
 
+void ListViewModel::stopSorting()
+{
+    sortColumn_ = -1;
+}
+
+void ListViewModel::reorder(const std::vector<int>& order)
+{
+    const std::size_t n = order.size();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<ListViewRow> sorted;
-    sorted.reserve(n);
+    std::vector<std::uint32_t> reordered(n);
     std::vector<int> newRow(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto from = static_cast<std::size_t>(order[i]);
-        sorted.push_back(std::move(rows_[from]));
+        reordered[i] = order_[from];
         newRow[from] = static_cast<int>(i);
     }
-    rows_.swap(sorted);
+    order_.swap(reordered);
     ++revision_;
+    dropIndex();
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QCollator>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QMimeData;
@@ -22,7 +25,7 @@ struct ListViewRow {
     bool bold = false;
 };
 
-// The table model behind ListView: a contiguous vector of rows, 0-based as Qt wants it.
+// The table model behind ListView: rows in a contiguous vector, 0-based as Qt wants it.
 // ListView translates its 1-based items and keeps the view's selection in step.
 class ListViewModel final : public QAbstractTableModel
 {
@@ -47,14 +50,20 @@ public:
     void addColumn(const QString& caption, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
 
-    const std::vector<ListViewRow>& rows() const { return rows_; }
-    const ListViewRow& row(int r) const { return rows_[static_cast<std::size_t>(r)]; }
+    const ListViewRow& row(int r) const { return slots_[order_[static_cast<std::size_t>(r)]]; }
 
-    void insertRowAt(int r, const QString& text);
-    // Appends rows of cells ([0] the text, then the sub-items) with one insertion signal.
+    // Inserts a row of cells ([0] the text, then the sub-items) at r, or at its sorted place
+    // while the rows are kept sorted; returns where it went.
+    int insertRowAt(int r, std::vector<QString> cells);
+    // Appends rows of cells with one insertion signal; while the rows are kept sorted, they
+    // are then merged into their places.
     void appendRows(std::vector<std::vector<QString>> cells);
     // The first row from `from` on whose cell in `column` equals text exactly, -1 for none.
+    // From row 0 in the indexed column, found at once from the second lookup after a change.
     int findRow(int column, const QString& text, int from = 0) const;
+    // The column whose texts lead to their first row through an index (-1, the default:
+    // none), kept for the lookups a timer makes on every tick.
+    void setIndexedColumn(int column);
     // Moves on whenever a text of a row, or the number or order of the rows, changes.
     std::uint64_t revision() const { return revision_; }
     void removeRowAt(int r);
@@ -74,7 +83,11 @@ public:
     void setCheckboxes(bool shown);
 
     // Stable ascending sort by one column's text, ignoring case, in the user's collation.
+    // From then on the rows are kept in that order: a new row goes after the rows whose
+    // text is equal to its own.
     void sortByColumn(int column);
+    // New rows go where they are put again.
+    void stopSorting();
 
 private:
     struct Column {
@@ -82,14 +95,39 @@ private:
         Qt::Alignment alignment;
     };
 
-    ListViewRow& mutableRow(int r) { return rows_[static_cast<std::size_t>(r)]; }
+    ListViewRow& mutableRow(int r) { return slots_[order_[static_cast<std::size_t>(r)]]; }
+    std::uint32_t takeSlot(ListViewRow row);
     void emitCellChanged(int r, int column, const QList<int>& roles);
+    ListViewRow freshRow(std::vector<QString> cells) const;
+    // The row after the last row whose sort text is not above text.
+    int sortedPlace(const QString& text, int from, int to) const;
+    void mergeSorted(int first);
+    // Puts old row order[i] at i, carrying the views' persistent indexes along.
+    void reorder(const std::vector<int>& order);
+    // Appended rows extend the index; any other change of the indexed texts or of the rows'
+    // order drops it, and the next lookup builds it again in one pass.
+    void indexAppendedRows(int first) const;
+    void dropIndex();
+    const QHash<QString, int>& firstRowByText() const;
 
-    std::vector<ListViewRow> rows_;
+    // Row r lives in slots_[order_[r]]: inserting, removing or sorting rows moves four-byte
+    // numbers, not rows, so a row goes to its place in a long sorted list at once. Slots
+    // of single removed rows are used again; removing many rows or all packs the slots.
+    std::vector<ListViewRow> slots_;
+    std::vector<std::uint32_t> order_;
+    std::vector<std::uint32_t> freeSlots_;
     std::vector<Column> columns_;
     std::uint32_t defaultForeColor_;
     bool checkboxes_ = false;
     std::uint64_t revision_ = 0;
+    int indexedColumn_ = -1;
+    // The column the rows are kept sorted by, with the collation they were sorted in.
+    int sortColumn_ = -1;
+    std::optional<QCollator> collator_;
+    // The cells' own strings as keys: they share the rows' text, only the hash is extra.
+    mutable QHash<QString, int> firstRow_;
+    mutable bool indexBuilt_ = false;
+    mutable int lookupsSinceChange_ = 0;
 };
 
 }  // namespace tulvane::platform

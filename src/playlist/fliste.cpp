@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tulvane::playlist {
@@ -119,6 +120,8 @@ FListe::FListe(app::Contexte& contexte)
         Liste->addColumn(QString::fromUtf8(colonne.titre), twipsEnPixels(colonne.largeur), colonne.alignement);
     Liste->setMultiSelect(true);
     Liste->setCheckboxes(false);
+    // The timer looks up the player's file by its path ten times a second.
+    Liste->setIndexedColumn(kEmplacement);
     // Rows one band high, so that a drag of rows is measured in the rows the user sees.
     Liste->setStyleSheet(QString("QTreeView::item { height: %1px; }").arg(std::lround(kHauteurBande / 15)));
     Liste->setGeometry(0, twipsEnPixels(360), twipsEnPixels(10035), twipsEnPixels(6255));
@@ -395,18 +398,20 @@ void FListe::fnAjouterFichierLite(const QString& vfnAdresse)
     fwork.DefinirFichier(vfnAdresse);
     const TextesFichier f = lireTextesFichier(vfnAdresse);
     const std::uint64_t avant = Liste->revision();
-    Liste->addItems({{fwork.NomFichier(), f.auteur, f.titre, f.album, f.style, f.kbps, vfnAdresse, f.duree,
-                      f.commentaire}});
+    const int nouvelle = Liste->addItem({fwork.NomFichier(), f.auteur, f.titre, f.album, f.style, f.kbps, vfnAdresse,
+                                         f.duree, f.commentaire});
 
-    // The marking of every row is repainted; when nothing but this append changed since the
-    // last painting for the same file, only the new row can differ.
+    // The marking of every row is repainted; when nothing but this insertion changed since
+    // the last painting for the same file, only the new row can differ (a sorted list puts
+    // it anywhere, the rows below move down one).
     const QString fichier = ctx_.fPiste().Piste().FileName();
     int courante;
     if (marquage_.fichier == fichier && marquage_.revision == avant) {
-        const int nouvelle = Liste->count();
         peindreLigne(nouvelle, vfnAdresse == fichier);
+        if (marquage_.derniere >= nouvelle)
+            ++marquage_.derniere;
         if (vfnAdresse == fichier)
-            marquage_.derniere = nouvelle;
+            marquage_.derniere = std::max(marquage_.derniere, nouvelle);
         marquage_.revision = Liste->revision();
         courante = marquage_.derniere;
     } else {

@@ -3,6 +3,7 @@
 #include "platform/ansi_text.h"
 #include "playlist/favoris.h"
 #include "playlist/playlist_file.h"
+#include "playlist/recherche.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -252,6 +253,9 @@ private:
         std::uint64_t revision = ~std::uint64_t{0};
     };
     Marquage marquage_;
+
+    // The rows' upper-cased texts of the last search, for the next one.
+    TextesDeRecherche textesRecherche_;
 
     LectureFavoris favoris_;                // what the favourites menu offers
     std::vector<QAction*> entreesFavoris_;  // their menu entries made so far

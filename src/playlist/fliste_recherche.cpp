@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,15 +74,18 @@ void FListe::creerRecherche()
     Label1[0] = placer(new QLabel("Rechercher :", Picture6), kPlaceRechercher, police);
     Combo1 = placer(new QComboBox(Picture6), kPlaceRequete, police);
     Combo1->setEditable(true);
-    // The history is kept by Combo1_LostFocus alone, which tells Rock from rock.
+    // The history is kept by Combo1_LostFocus alone, which tells Rock from rock, and is only
+    // the drop-down list: the query is the text as typed, never completed from it.
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    Combo1->setCompleter(nullptr);
     Combo1->installEventFilter(new EvenementsRequete(
         Combo1, [this](int code) { Combo1_KeyPress(code); }, [this] { Combo1_LostFocus(); }));
     Label1[1] = placer(new QLabel("sur :", Picture6), kPlaceSur, police);
     Command1 = placer(new QPushButton("OK", Picture6), kPlaceOk, police);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Check1 = placer(new QCheckBox("Cocher les élém. trouvés", Picture6), kPlaceCocher, police);
+    // The texts of a list that is gone are not kept.
+    connect(Liste, &platform::ListView::cleared, this, [this] { textesRecherche_ = {}; });
 }
 
 void FListe::Combo1_KeyPress(int KeyAscii)
@@ -109,11 +111,11 @@ void FListe::Command1_Click()
     const bool cocher = Check1->isChecked();
     int trouves = 0;
     const int n = Liste->count();
-    std::array<QString, 9> cellules;
+    const bool preparee = requete.comparableEnUtf8()
+        && textesRecherche_.preparer(Liste->revision(), champ, n, [this](int ligne) { return Liste->texts(ligne + 1); });
     for (int i = 1; i <= n; ++i) {
-        for (std::size_t k = 0; k < cellules.size(); ++k)
-            cellules[k] = Liste->subItem(i, static_cast<int>(k));
-        const bool trouve = requete.trouveDans(texteDuChamp(cellules, champ));
+        const bool trouve = preparee ? textesRecherche_.contient(i - 1, requete)
+                                     : requete.trouveDans(cellulesDuChamp(Liste->texts(i), champ));
         if (trouve && ++trouves == 1)
             Liste->ensureVisible(i);
         Liste->setSelected(i, trouve);

@@ -205,6 +205,49 @@ TEST_F(ListViewTest, ItemsAddedWholeAreFoundByAnyColumn)
     EXPECT_EQ(list.find(6, ""), 1);  // the first item has no sub-items at all
 }
 
+// The indexed column answers from its index; every change of the rows must leave it giving
+// what a walk from the top gives: the first item with the text.
+TEST_F(ListViewTest, TheIndexedColumnFindsTheFirstItemThroughEveryChange)
+{
+    list.setIndexedColumn(6);
+    list.setMultiSelect(true);
+    const QStringList paths = {"/m/a", "/m/b", "/m/c", "/m/d", ""};
+    const auto walk = [this](const QString& path, int from = 1) {
+        for (int i = from; i <= list.count(); ++i)
+            if (list.subItem(i, 6) == path)
+                return i;
+        return 0;
+    };
+    const auto row = [&](int i) {
+        return std::vector<QString>{QString("r%1").arg(i), "", "", "", "", "", paths[i % 4]};
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"append", [&] { list.addItems({row(1), row(2), row(1)}); }},
+        {"add at the end", [&] { list.add("sans chemin"); }},
+        {"insert at the top", [&] { list.add(1, "haut"); }},
+        {"path set", [&] { list.setSubItem(1, 6, "/m/b"); }},
+        {"path of the first holder changed", [&] { list.setSubItem(1, 6, "/m/z"); }},
+        {"append more", [&] { list.addItems({row(3), row(2), row(0)}); }},
+        {"sort by name", [&] { list.setSortKey(0); list.setSorted(true); }},
+        {"remove one", [&] { list.remove(walk("/m/b")); }},
+        {"insert where one was removed", [&] { list.add(2, "nouveau"); list.setSubItem(2, 6, "/m/b"); }},
+        {"remove several", [&] { list.removeIf([](int item) { return item % 2 == 0; }); }},
+        {"text of another column", [&] { list.setText(1, "autre"); }},
+        {"clear", [&] { list.clear(); }},
+        {"append after clear", [&] { list.addItems({row(2), row(2)}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        for (const QString& path : paths + QStringList{"/m/z", "/m/absent"}) {
+            const int first = walk(path);
+            EXPECT_EQ(list.find(6, path), first) << name << ": " << path.toStdString();
+            if (first != 0) {
+                EXPECT_EQ(list.find(6, path, first + 1), walk(path, first + 1)) << name << ": " << path.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(ListViewTest, RevisionMovesWithTextsAndOrderOnly)
 {
     addRows({"b", "a"});
@@ -446,14 +489,67 @@ TEST_F(ListViewTest, SortingCarriesEveryItemsTextsAndFlags)
     EXPECT_TRUE(list.isChecked(3));
     EXPECT_FALSE(list.isChecked(1));
 
-    // Items added while sorted go where they are put; clearing the flag moves nothing.
-    list.add(1, "z");
-    EXPECT_EQ(list.text(1), "z");
+    // Clearing the flag moves nothing; items added then go where they are put.
     list.setSorted(false);
     EXPECT_FALSE(list.isSorted());
+    list.add(1, "z");
     EXPECT_EQ(list.text(1), "z");
     list.setSorted(true);  // sorting again sorts anew
     EXPECT_EQ(list.text(5), "z");
+}
+
+// While sorted, every road in puts an item at its place, after the equal texts, whatever
+// index it was given; the flags of the items already there stay with them.
+TEST_F(ListViewTest, ItemsAddedWhileSortedGoToTheirPlace)
+{
+    list.setMultiSelect(true);
+    list.setCheckboxes(true);
+    list.addItems({{"x", "Beta"}, {"x", "delta"}, {"x", "alpha"}});
+    for (int i = 1; i <= 3; ++i)
+        list.setTag(i, "old " + list.subItem(i, 1));
+    list.setSortKey(1);
+    list.setSorted(true);
+    list.setSelected(2, true);  // Beta
+    list.setChecked(3, true);   // delta
+    showList();
+
+    EXPECT_EQ(list.addItem({"new", "beta"}), 3);            // after the equal Beta
+    EXPECT_EQ(list.add(1, "no author"), 1);                // an empty key sorts first
+    EXPECT_EQ(list.add("also none"), 2);
+    list.addItems({{"n1", "zeta"}, {"n2", "Alpha"}, {"n3", "BETA"}, {"n4", "éta"}, {"n5", "alpha"}});
+    list.addItems({{"n6", "Delta"}});
+    std::vector<QString> keys;
+    for (int i = 1; i <= list.count(); ++i)
+        keys.push_back(list.subItem(i, 1));
+    EXPECT_EQ(keys, (std::vector<QString>{"", "", "alpha", "Alpha", "alpha", "Beta", "beta", "BETA", "delta", "Delta",
+                                          "éta", "zeta"}));
+    EXPECT_EQ(list.text(1), "no author");
+    EXPECT_EQ(list.tag(3), "old alpha");
+    EXPECT_EQ(list.tag(6), "old Beta");
+    EXPECT_EQ(selectedItems(), (std::vector<int>{6}));
+    EXPECT_EQ(viewSelection(), selectedItems());
+    EXPECT_TRUE(list.isChecked(9));
+    EXPECT_FALSE(list.isChecked(10));
+    EXPECT_TRUE(list.isSorted());
+}
+
+// A long list opened into a sorted, empty list comes out in the order a sort gives.
+TEST_F(ListViewTest, ALongBatchIntoASortedListIsSortedStably)
+{
+    list.setSorted(true);
+    const QStringList keys = {"b", "A", "a", "B", "é", "E"};
+    std::vector<std::vector<QString>> items;
+    for (int i = 0; i < 90; ++i)
+        items.push_back({keys[i % keys.size()], QString::number(i)});
+    list.addItems(items);
+    ListView reference;
+    reference.addColumn("Nom", 60);
+    reference.addColumn("N", 60);
+    reference.addItems(items);
+    reference.setSorted(true);
+    ASSERT_EQ(list.count(), 90);
+    for (int i = 1; i <= 90; ++i)
+        EXPECT_EQ(list.subItem(i, 1), reference.subItem(i, 1)) << i;
 }
 
 TEST_F(ListViewTest, ColumnsHaveCaptionsWidthsAndIndexOrderAtFirst)
@@ -608,6 +704,32 @@ TEST_F(ListViewEditTest, TheKeyThatEndsAnEditIsNotAKeyOfTheList)
     editSelectedTo("x.mp3");
     EXPECT_TRUE(keys.empty());
     EXPECT_EQ(list.text(1), "x.mp3");
+}
+
+// The program repaints rows all the time (the current row, its weight and colour, a
+// refresh of the other columns): none of it may touch what the user is typing.
+TEST_F(ListViewEditTest, RepaintsOfTheEditedRowKeepWhatIsTyped)
+{
+    list.setSelected(2, true);
+    list.startLabelEdit();
+    QLineEdit* line = editor();
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    QTest::keyClicks(line, "Rol");
+    list.setBold(2, true);
+    list.setForeColor(2, 0xFF0000u);
+    list.setSubItem(2, 1, "Auteur");
+    QTest::keyClicks(line, "ler");
+    list.setBold(2, false);
+    list.setForeColor(2, ListView::kDefaultForeColor);
+    QTest::keyClicks(line, ".mp3");
+    EXPECT_EQ(line->text(), "Roller.mp3");
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text, "Roller.mp3");
+    EXPECT_EQ(list.text(2), "Roller.mp3");
 }
 
 TEST_F(ListViewEditTest, NoEditorOpensWithoutASelectedItem)

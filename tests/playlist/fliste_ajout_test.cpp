@@ -94,6 +94,40 @@ TEST_F(AjoutTest, ImportAddsTheChosenFilesInTheDialogsOrderAndPausesThePlayer)
     EXPECT_EQ(t.ctx().vEtat, 2);
 }
 
+// After a sort the list stays sorted: the import, a drop and an opened play list put each
+// row at its place, and the played file's row stays the one painted and tracked.
+TEST_F(AjoutTest, ASortedListStaysSortedWhateverAddsRows)
+{
+    enLecture({"m.wav", "f.wav"});
+    const QString listeNonTriee = QString::fromStdString((t.dossier() / "liste.tvl4").string());
+    t.dialogues().answerSave(listeNonTriee);
+    t.dialogues().answer(platform::MessageAnswer::Ok);
+    liste.Enregistrer_sous_Click();
+    liste.ordre_tri_Click(0);
+    const auto noms = [this] {
+        QStringList n;
+        for (int i = 1; i <= vue.count(); ++i)
+            n << vue.text(i);
+        return n;
+    };
+    ASSERT_EQ(noms(), QStringList({"f.wav", "m.wav"}));
+
+    t.dialogues().answerOpen({t.fichier("c.wav"), t.fichier("z.wav"), t.fichier("g.wav")});
+    liste.Importation_emplac_Click();
+    EXPECT_EQ(noms(), QStringList({"c.wav", "f.wav", "g.wav", "m.wav", "z.wav"}));
+    liste.Liste_OLEDragDrop(QStringList{t.fichier("d.wav"), t.fichier("a.wav")}, 300);
+    EXPECT_EQ(noms(), QStringList({"a.wav", "c.wav", "d.wav", "f.wav", "g.wav", "m.wav", "z.wav"}));
+    for (int i = 1; i <= vue.count(); ++i)
+        EXPECT_EQ(vue.isBold(i), vue.text(i) == "m.wav") << i;
+    liste.Timer1_Timer();
+    EXPECT_EQ(t.ctx().vIndexPiste, 6);
+
+    t.dialogues().answerOpen({listeNonTriee});
+    liste.Ouvrir_Click();
+    EXPECT_EQ(noms(), QStringList({"f.wav", "m.wav"}));
+    EXPECT_TRUE(vue.isSorted());
+}
+
 // A name that is not UTF-8 on disk reaches the program without its bytes: chosen in a file
 // dialog, it is left out with one message, and the command goes on with the other files.
 TEST_F(AjoutTest, ANameThatIsNotUtf8ChosenInAFileDialogIsLeftOut)

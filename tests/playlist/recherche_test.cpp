@@ -38,6 +38,27 @@ TEST(RequeteRecherche, MatchesInAnyCaseAndHashAnchorsAtTheStart)
             << requete << " in " << texte;
 }
 
+// The table upper-cases as the locale does for the whole text, in every locale and for
+// characters whose upper case is longer, or outside the 16-bit range, or half of a pair.
+TEST(MiseEnMajuscules, GivesWhatTheLocaleGivesForTheWholeText)
+{
+    const QLocale avant;
+    const QList<QChar> demi = {QChar(0xD801)};
+    const QStringList textes = {"abc xyz 123 #;", "éèçàœæ ÿ", "straße", "ﬁn ŉ ǰ", "i ı İ", "ΐ ς σ ά",
+                                QString::fromUtf8("\xF0\x90\x90\xA8 deseret"), QString(demi.front()) + "x",
+                                "x" + QString(QChar(0xDC00)), "", "Ǆ ǅ ǆ", QString::fromUtf8("li\xCC\x87" "e \xCE\x86\xCE\xB9\xCC\x81")};
+    for (const QLocale::Language langue : {QLocale::French, QLocale::Turkish, QLocale::Lithuanian, QLocale::Greek}) {
+        QLocale::setDefault(QLocale(langue));
+        const playlist::MiseEnMajuscules enMajuscules;
+        for (const QString& texte : textes) {
+            const std::array<QString, 2> morceaux = {texte.left(2), texte.mid(2)};
+            EXPECT_EQ(enMajuscules(morceaux), QLocale().toUpper("#" + texte))
+                << QLocale::languageToString(langue).toStdString() << ": " << texte.toStdString();
+        }
+    }
+    QLocale::setDefault(avant);
+}
+
 class Recherche : public test::FenetreListe {
 protected:
     void SetUp() override
@@ -162,6 +183,31 @@ TEST_F(Recherche, EnterInTheQueryBoxSearchesAndTheHistoryTellsCase)
     EXPECT_EQ(historique(), QStringList({"Rock", "rock"}));
 }
 
+// The query is the text as typed: the history never completes it.
+TEST_F(Recherche, TypedQueriesAreNeverCompletedFromTheHistory)
+{
+    // The box completes only while it has the keyboard focus, as when the user types.
+    liste.show();
+    liste.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+    const std::vector<std::tuple<const char*, const char*, int>> cas = {
+        {"Waterloo", "W", 2},  // not "Waterloo"
+        {"#abc", "#", 4},      // not "#abc"
+        {"abc", "ab", 3},
+    };
+    for (const auto& [passee, tapee, trouves] : cas) {
+        chercher(QString::fromUtf8(passee), 0, false);
+        liste.Combo1->setFocus();
+        liste.Combo1->clearEditText();
+        t.dialogues().answer(MessageAnswer::Ok);
+        QTest::keyClicks(liste.Combo1, QString::fromUtf8(tapee));
+        ASSERT_TRUE(liste.Combo1->hasFocus());
+        QTest::keyClick(liste.Combo1, Qt::Key_Return);
+        EXPECT_EQ(liste.Combo1->currentText(), QString::fromUtf8(tapee));
+        EXPECT_EQ(t.dialogues().questions().back(), resultat(trouves)) << tapee << " after " << passee;
+    }
+}
+
 TEST_F(Recherche, LeavingTheQueryBoxAddsItToTheHistory)
 {
     liste.Combo1->setEditText("Jazz");
@@ -172,6 +218,33 @@ TEST_F(Recherche, LeavingTheQueryBoxAddsItToTheHistory)
     liste.Combo1_LostFocus();
     EXPECT_EQ(historique(), QStringList({"Jazz"}));
     EXPECT_TRUE(t.dialogues().questions().empty());
+}
+
+// The rows' texts kept from one search to the next follow every change of the rows.
+TEST_F(Recherche, ASearchAfterTheRowsChangedFindsTheirNewTexts)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> changements = {
+        {"a cell", [&] { vue.setSubItem(4, playlist::kCommentaires, "rock"); }},
+        {"a sort", [&] { liste.ordre_tri_Click(0); }},
+        {"a removal", [&] { vue.remove(1); }},
+        {"a row added", [&] { vue.addItems({{"roc.mp3"}, {"z.mp3", "", "", "", "", "", "", "", "ROCK"}}); }},
+        {"a new list", [&] { vue.clear(); vue.addItems({{"x.mp3"}, {"rock.mp3"}}); }},
+        {"a half pair", [&] { vue.setText(1, QString(QChar(0xD801)) + "rock"); }},
+    };
+    chercher("rock", 0, false);
+    for (const auto& [nom, changement] : changements) {
+        changement();
+        chercher("rock", 0, false);
+        std::vector<bool> attendu;
+        for (int i = 1; i <= vue.count(); ++i)
+            attendu.push_back(QLocale().toUpper("#" + playlist::texteDuChamp(vue.texts(i), 0)).contains("ROCK"));
+        EXPECT_EQ(selection(), attendu) << nom;
+        chercher("rock", 1, false);
+        attendu.clear();
+        for (int i = 1; i <= vue.count(); ++i)
+            attendu.push_back(vue.text(i).contains("rock", Qt::CaseInsensitive));
+        EXPECT_EQ(selection(), attendu) << nom << ", in the names";
+    }
 }
 
 TEST_F(Recherche, TheFirstHitIsScrolledIntoView)

@@ -1,5 +1,7 @@
 // Renaming a row's file in place, and pointing a row at another file.
 #include "fenetre_liste.h"
+#include "player/fpiste.h"
+#include "player/module3.h"
 #include "playlist/extensions.h"
 
 #include <QApplication>
@@ -37,6 +39,24 @@ protected:
         bool annuler = false;
         liste.Liste_AfterLabelEdit(1, annuler, nom);
         return annuler;
+    }
+
+    // F2 on the shown window, as the user opens the editor on the selected row.
+    QLineEdit* ouvrirEditeur()
+    {
+        liste.show();
+        liste.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&liste));
+        liste.menu("Renommer_fichier")->trigger();
+        return vue.findChild<QLineEdit*>();
+    }
+
+    void confirmer(QLineEdit* editeur)
+    {
+        QTest::keyClick(editeur, Qt::Key_Return);
+        // The editor confirms through a posted call, and the list answers through another.
+        QApplication::processEvents();
+        QApplication::processEvents();
     }
 
     test::ScriptedDialogs::Question existeDeja(const QString& nom) const
@@ -107,20 +127,33 @@ TEST_F(Renommage, AFailedRenameIsSaidAndTheRowStaysAsItWas)
 // The whole road: F2 opens the editor on the selected row, Enter ends the edit.
 TEST_F(Renommage, EditingTheRowTextInTheListRenamesTheFile)
 {
-    liste.show();
-    liste.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
-    liste.menu("Renommer_fichier")->trigger();
-    auto* editeur = vue.findChild<QLineEdit*>();
+    QLineEdit* editeur = ouvrirEditeur();
     ASSERT_NE(editeur, nullptr);
     editeur->setText("c.mp3");
-    QTest::keyClick(editeur, Qt::Key_Return);
-    // The editor confirms through a posted call, and the list answers through another.
-    QApplication::processEvents();
-    QApplication::processEvents();
+    confirmer(editeur);
     EXPECT_EQ(vue.text(1), "c.mp3");
     EXPECT_EQ(liste.cheminLigne(1), dossier + "/c.mp3");
     EXPECT_TRUE(QFile::exists(dossier + "/c.mp3"));
+}
+
+// While the user types, the timer tracks the current row and the row is painted as the
+// player's: the file still gets exactly the typed name.
+TEST_F(Renommage, TheTimerAndTheMarkingLeaveTheTypedNameAlone)
+{
+    t.ctx().fPiste().Piste().setFileName(a);
+    QLineEdit* editeur = ouvrirEditeur();
+    ASSERT_NE(editeur, nullptr);
+    editeur->selectAll();
+    for (const char* morceau : {"Rol", "ler", ".mp3"}) {
+        QTest::keyClicks(editeur, morceau);
+        liste.Timer1_Timer();
+        t.ctx().module3().fnMarquerPiste();
+        vue.setBold(1, false);
+        vue.setForeColor(1, 0x0000FFu);
+    }
+    confirmer(editeur);
+    EXPECT_EQ(liste.cheminLigne(1), dossier + "/Roller.mp3");
+    EXPECT_TRUE(QFile::exists(dossier + "/Roller.mp3"));
 }
 
 TEST_F(Renommage, ARowPointedElsewhereKeepsItsTexts)
