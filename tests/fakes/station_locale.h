@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tulvane::test {
+
+// An endless MP3 station as a web radio serves it, on 127.0.0.1: the answer's header, then
+// frames of silence (128 kbit/s, one frame per 26 ms of sound) for as long as the player
+// listens.
+class StationLocale {
+public:
+    enum class Cadence {
+        AuDebit,   // exactly the stream's bit rate, from the first byte
+        Rafale,    // 64 KiB at once on connection, then the bit rate
+        PlusVite,  // eight times the bit rate
+        Muette,    // takes the connection and never answers
+    };
+
+    explicit StationLocale(Cadence cadence);
+
+    // The cadence's name, for the cases of a test over cadences.
+    static std::string nomDuCas(const testing::TestParamInfo<Cadence>& cas);
+
+    QString adresse() const;
+
+private:
+    void servir(class QTcpSocket* client);
+
+    Cadence cadence_;
+    QTcpServer serveur_;
+};
+
+// One MPEG-1 Layer III frame of silence: 128 kbit/s, 44.1 kHz, mono, 417 bytes.
+QByteArray trameSilence();
+
+}  // namespace tulvane::test
