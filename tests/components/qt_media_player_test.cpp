@@ -369,6 +369,25 @@ INSTANTIATE_TEST_SUITE_P(Cadences, QtMediaPlayerStation,
                                          StationLocale::Cadence::PlusVite),
                          StationLocale::nomDuCas);
 
+// A station that takes the connection and never answers: each tuning away from it closes
+// that connection, so nothing of the station left stays behind.
+TEST_F(QtMediaPlayerTest, StationsThatNeverAnswerLeaveNothingBehindWhenTunedAway)
+{
+    StationLocale muette(StationLocale::Cadence::Muette);
+    StationLocale station(StationLocale::Cadence::AuDebit);
+    player.setAutoStart(true);
+    for (int i = 0; i < 5; ++i) {
+        player.setFileName(muette.adresse());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return muette.connexions() == 1; }, kLoadMs)) << i;
+        EXPECT_EQ(player.PlayState(), MediaPlayer::Waiting);
+    }
+    player.setFileName(station.adresse());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return muette.connexions() == 0; }, kLoadMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.BufferingProgress() == 100; }, kPlayMs));
+    EXPECT_EQ(player.PlayState(), MediaPlayer::Playing);
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(QtMediaPlayerTest, MuteReadsBackWhatWasWritten)
 {
     EXPECT_FALSE(player.Mute());

@@ -24,7 +24,11 @@ StationLocale::StationLocale(Cadence cadence) : cadence_(cadence)
 {
     QObject::connect(&serveur_, &QTcpServer::newConnection, &serveur_, [this] {
         while (QTcpSocket* client = serveur_.nextPendingConnection()) {
-            QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+            ++connexions_;
+            QObject::connect(client, &QTcpSocket::disconnected, client, [this, client] {
+                --connexions_;
+                client->deleteLater();
+            });
             if (cadence_ != Cadence::Muette)
                 QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] { servir(client); });
         }

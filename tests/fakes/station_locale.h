@@ -27,12 +27,15 @@ public:
     static std::string nomDuCas(const testing::TestParamInfo<Cadence>& cas);
 
     QString adresse() const;
+    // The players' connections still open.
+    int connexions() const { return connexions_; }
 
 private:
     void servir(class QTcpSocket* client);
 
     Cadence cadence_;
     QTcpServer serveur_;
+    int connexions_ = 0;
 };
 
 // One MPEG-1 Layer III frame of silence: 128 kbit/s, 44.1 kHz, mono, 417 bytes.
