@@ -44,8 +44,6 @@ QtMediaPlayer::QtMediaPlayer()
     newBackend();
 }
 
-QtMediaPlayer::~QtMediaPlayer() = default;
-
 void QtMediaPlayer::newBackend()
 {
     if (player_) {
@@ -227,9 +225,9 @@ bool QtMediaPlayer::holdsStream() const
 }
 
 // The backend ignores the address it already has: the same file is opened afresh too.
-// Leaving a stream that has not started (or has stalled), the backend waits up to a second
-// for its network to answer before it lets go: a stream is dropped with its backend player
-// instead, which returns at once.
+// Given a new source, Qt 6.4's GStreamer backend first stops the playing pipeline and waits
+// up to a second for it, which a stream whose server has not answered (or has stalled)
+// takes in full: a stream goes with its whole backend player instead, which ends at once.
 void QtMediaPlayer::reopen(const QUrl& source)
 {
     soundReady_ = false;

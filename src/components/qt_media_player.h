@@ -27,7 +27,6 @@ QUrl mediaSource(const QString& text);
 class QtMediaPlayer final : public MediaPlayer {
 public:
     QtMediaPlayer();
-    ~QtMediaPlayer() override;
 
     QString FileName() const override;
     void setFileName(const QString& text) override;
