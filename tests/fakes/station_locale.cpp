@@ -4,13 +4,14 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace tulvane::test {
 
+namespace {
+
+// One MPEG-1 Layer III frame of silence: 128 kbit/s, 44.1 kHz, mono.
 QByteArray trameSilence()
 {
-    constexpr int kTaille = 144 * 128000 / 44100;  // no padding
+    constexpr int kTaille = 144 * 128000 / 44100;  // 417 bytes, no padding
     // Zeroed side information gives no coded samples, which decodes as silence.
     QByteArray trame(kTaille, '\0');
     trame[0] = char(0xFF);
@@ -19,6 +20,8 @@ QByteArray trameSilence()
     trame[3] = char(0xC4);  // mono, original
     return trame;
 }
+
+}  // namespace
 
 StationLocale::StationLocale(Cadence cadence) : cadence_(cadence)
 {
@@ -73,9 +76,10 @@ void StationLocale::servir(QTcpSocket* client)
     QObject::connect(minuterie, &QTimer::timeout, client,
                      [client, trame, tramesParSeconde, depuis, envoyees = qint64(0)]() mutable {
                          const auto dues = static_cast<qint64>(depuis.elapsed() * tramesParSeconde / 1000.0);
-                         if (dues > envoyees)
+                         if (dues > envoyees) {
                              client->write(trame.repeated(dues - envoyees));
-                         envoyees = std::max(envoyees, dues);
+                             envoyees = dues;
+                         }
                      });
     minuterie->start(10);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
 #include <string>
+
+class QTcpSocket;
 
 namespace tulvane::test {
 
@@ -31,14 +32,11 @@ public:
     int connexions() const { return connexions_; }
 
 private:
-    void servir(class QTcpSocket* client);
+    void servir(QTcpSocket* client);
 
     Cadence cadence_;
     QTcpServer serveur_;
     int connexions_ = 0;
 };
-
-// One MPEG-1 Layer III frame of silence: 128 kbit/s, 44.1 kHz, mono, 417 bytes.
-QByteArray trameSilence();
 
 }  // namespace tulvane::test
