@@ -71,7 +71,8 @@ public:
 
     virtual int PlayState() const = 0;
 
-    // 0 to 100: how full the stream buffer is.
+    // 0 to 100: how far a started stream has filled its buffer before its sound can start;
+    // 100 from then on, and for a local file.
     virtual int BufferingProgress() const = 0;
 
     virtual bool Mute() const = 0;

@@ -1,7 +1,7 @@
 #include "components/qt_media_player.h"
 
+#include <QAudioOutput>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -38,10 +38,27 @@ QUrl mediaSource(const QString& text)
 
 QtMediaPlayer::QtMediaPlayer()
 {
-    player_.setAudioOutput(&audio_);
-    QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
+    deleteReplaced_.setSingleShot(true);
+    deleteReplaced_.setInterval(0);
+    QObject::connect(&deleteReplaced_, &QTimer::timeout, &deleteReplaced_, [this] { replaced_.clear(); });
+    newBackend();
+}
+
+void QtMediaPlayer::newBackend()
+{
+    if (player_) {
+        player_->disconnect();
+        replaced_.push_back(std::move(player_));
+        deleteReplaced_.start();
+    }
+    player_ = std::make_unique<QMediaPlayer>();
+    auto* audio = new QAudioOutput(player_.get());
+    audio->setVolume(volume_);
+    audio->setMuted(muted_);
+    player_->setAudioOutput(audio);
+    QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
                      [this](QMediaPlayer::Error error, const QString& text) { onError(error, text); });
-    QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
+    QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, player_.get(),
                      [this](QMediaPlayer::MediaStatus status) { onStatus(status); });
 }
 
@@ -73,26 +90,26 @@ void QtMediaPlayer::Pause()
     playWanted_ = false;
     failurePending_ = false;
     seekWhenReady_ = false;
-    pausedMidTrack_ = player_.playbackState() == QMediaPlayer::PlayingState
-        && player_.mediaStatus() == QMediaPlayer::BufferedMedia && !heldPosition_;
+    pausedMidTrack_ = player_->playbackState() == QMediaPlayer::PlayingState
+        && player_->mediaStatus() == QMediaPlayer::BufferedMedia && !heldPosition_;
     if (loaded_ && !fileName_.isEmpty() && !error_)
-        intoBackend([this] { player_.pause(); });
+        intoBackend([this] { player_->pause(); });
 }
 
 double QtMediaPlayer::CurrentPosition() const
 {
-    return static_cast<double>(heldPosition_.value_or(player_.position())) / 1000.0;
+    return static_cast<double>(heldPosition_.value_or(player_->position())) / 1000.0;
 }
 
 bool QtMediaPlayer::setCurrentPosition(double seconds)
 {
-    if (!loaded_ || error_ || !player_.isSeekable() || !std::isfinite(seconds) || seconds < 0.0
+    if (!loaded_ || error_ || !player_->isSeekable() || !std::isfinite(seconds) || seconds < 0.0
         || seconds > Duration())
         return false;
     const qint64 milliseconds = std::llround(seconds * 1000.0);
-    if (player_.playbackState() == QMediaPlayer::PlayingState
-        && player_.mediaStatus() == QMediaPlayer::BufferedMedia && !seekWhenReady_) {
-        intoBackend([this, milliseconds] { player_.setPosition(milliseconds); });
+    if (player_->playbackState() == QMediaPlayer::PlayingState
+        && player_->mediaStatus() == QMediaPlayer::BufferedMedia && !seekWhenReady_) {
+        intoBackend([this, milliseconds] { player_->setPosition(milliseconds); });
         return true;
     }
     // Sought while idle, GStreamer's sink would hold the sound back at the next start (see
@@ -108,13 +125,14 @@ double QtMediaPlayer::Duration() const
 {
     if (error_)
         return 0.0;
-    const qint64 milliseconds = player_.duration() > 0 ? player_.duration() : durationBeforeReopen_;
+    const qint64 milliseconds = player_->duration() > 0 ? player_->duration() : durationBeforeReopen_;
     return static_cast<double>(std::max<qint64>(0, milliseconds)) / 1000.0;
 }
 
 void QtMediaPlayer::setVolume(int hundredthsOfDecibel)
 {
-    audio_.setVolume(static_cast<float>(linearVolume(hundredthsOfDecibel)));
+    volume_ = static_cast<float>(linearVolume(hundredthsOfDecibel));
+    player_->audioOutput()->setVolume(volume_);
 }
 
 int QtMediaPlayer::PlayState() const
@@ -125,9 +143,9 @@ int QtMediaPlayer::PlayState() const
         return Waiting;
     if (error_)
         return Stopped;
-    switch (player_.playbackState()) {
+    switch (player_->playbackState()) {
     case QMediaPlayer::PlayingState:
-        return player_.mediaStatus() == QMediaPlayer::LoadingMedia ? Waiting : Playing;
+        return player_->mediaStatus() == QMediaPlayer::LoadingMedia ? Waiting : Playing;
     case QMediaPlayer::PausedState:
         return Paused;
     case QMediaPlayer::StoppedState:
@@ -138,30 +156,28 @@ int QtMediaPlayer::PlayState() const
 
 int QtMediaPlayer::BufferingProgress() const
 {
-    switch (player_.mediaStatus()) {
-    case QMediaPlayer::BufferedMedia:
-    case QMediaPlayer::EndOfMedia:
-        // Local files report no buffer at all.
+    // Once the sound can start, GStreamer's figure is only how far its queue runs ahead of
+    // the sound: a server that sends at the stream's own rate keeps it near 0 while it plays.
+    if (soundReady_)
         return 100;
-    default:
-        return std::clamp(static_cast<int>(std::lround(player_.bufferProgress() * 100.0f)), 0, 100);
-    }
+    return std::clamp(static_cast<int>(std::lround(player_->bufferProgress() * 100.0f)), 0, 100);
 }
 
 bool QtMediaPlayer::Mute() const
 {
-    return audio_.isMuted();
+    return muted_;
 }
 
 void QtMediaPlayer::setMute(bool on)
 {
-    audio_.setMuted(on);
+    muted_ = on;
+    player_->audioOutput()->setMuted(on);
 }
 
 void QtMediaPlayer::Decharger()
 {
     forgetPlayback();
-    intoBackend([this] { player_.setSource(QUrl()); });
+    intoBackend([this] { reopen(QUrl()); });
     loaded_ = false;
 }
 
@@ -202,12 +218,24 @@ void QtMediaPlayer::load()
     loaded_ = true;
 }
 
+bool QtMediaPlayer::holdsStream() const
+{
+    const QUrl source = player_->source();
+    return !source.isEmpty() && !source.isLocalFile();
+}
+
 // The backend ignores the address it already has: the same file is opened afresh too.
+// Given a new source, Qt 6.4's GStreamer backend first stops the playing pipeline and waits
+// up to a second for it, which a stream whose server has not answered (or has stalled)
+// takes in full: a stream goes with its whole backend player instead, which ends at once.
 void QtMediaPlayer::reopen(const QUrl& source)
 {
-    if (!source.isEmpty() && player_.source() == source)
-        player_.setSource(QUrl());
-    player_.setSource(source);
+    soundReady_ = false;
+    if (holdsStream())
+        newBackend();
+    else if (!source.isEmpty() && player_->source() == source)
+        player_->setSource(QUrl());
+    player_->setSource(source);
 }
 
 std::optional<PlayError> QtMediaPlayer::start()
@@ -217,7 +245,7 @@ std::optional<PlayError> QtMediaPlayer::start()
         return PlayError{PlayError::Kind::Other, QStringLiteral("nothing loaded")};
     if (!loaded_)
         load();
-    const QUrl source = player_.source();
+    const QUrl source = player_->source();
     if (!error_ && source.isLocalFile()) {
         const QFileInfo fichier(source.toLocalFile());
         if (!fichier.exists())
@@ -229,7 +257,7 @@ std::optional<PlayError> QtMediaPlayer::start()
         return error_;
     playWanted_ = true;
     intoBackend([this, &source] {
-        if (player_.playbackState() == QMediaPlayer::PlayingState)
+        if (player_->playbackState() == QMediaPlayer::PlayingState)
             return;
         if (!startsAsItIs()) {
             // Opened afresh, the file starts at 0 by itself; another held position waits
@@ -237,11 +265,11 @@ std::optional<PlayError> QtMediaPlayer::start()
             if (heldPosition_ == 0)
                 heldPosition_.reset();
             seekWhenReady_ = heldPosition_.has_value();
-            durationBeforeReopen_ = player_.duration();
+            durationBeforeReopen_ = player_->duration();
             reopen(source);
         }
         pausedMidTrack_ = false;
-        player_.play();
+        player_->play();
     });
     if (!error_)
         return std::nullopt;
@@ -259,9 +287,9 @@ bool QtMediaPlayer::startsAsItIs() const
 {
     if (heldPosition_)
         return false;
-    if (player_.mediaStatus() == QMediaPlayer::LoadingMedia)
+    if (player_->mediaStatus() == QMediaPlayer::LoadingMedia)
         return true;
-    return pausedMidTrack_ && player_.playbackState() == QMediaPlayer::PausedState;
+    return pausedMidTrack_ && player_->playbackState() == QMediaPlayer::PausedState;
 }
 
 void QtMediaPlayer::onError(QMediaPlayer::Error error, const QString& text)
@@ -283,18 +311,22 @@ void QtMediaPlayer::onError(QMediaPlayer::Error error, const QString& text)
 
 void QtMediaPlayer::onStatus(QMediaPlayer::MediaStatus status)
 {
+    // Loaded is the end of the pre-roll: the sound starts as soon as the player plays.
+    if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia
+        || status == QMediaPlayer::EndOfMedia)
+        soundReady_ = true;
     if (!seekWhenReady_ || status != QMediaPlayer::BufferedMedia)
         return;
     seekWhenReady_ = false;
     const qint64 to = *heldPosition_;
     heldPosition_.reset();
-    intoBackend([this, to] { player_.setPosition(to); });
+    intoBackend([this, to] { player_->setPosition(to); });
 }
 
 void QtMediaPlayer::reportLater()
 {
     failurePending_ = true;
-    QTimer::singleShot(0, &player_, [this] {
+    QTimer::singleShot(0, player_.get(), [this] {
         if (!failurePending_)
             return;
         failurePending_ = false;

@@ -2,9 +2,12 @@
 
 #include "components/media_player.h"
 
-#include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
+#include <vector>
 
 namespace tulvane::components {
 
@@ -41,6 +44,8 @@ public:
     void Decharger() override;
 
 private:
+    void newBackend();
+    bool holdsStream() const;
     void forgetPlayback();
     void load();
     void reopen(const QUrl& source);
@@ -59,8 +64,13 @@ private:
         inBackend_ = outer;
     }
 
-    QAudioOutput audio_;
-    QMediaPlayer player_;
+    // Replaced whole for each new stream (see reopen); the ones replaced are deleted from
+    // the event loop, never from inside one of their own signals.
+    std::unique_ptr<QMediaPlayer> player_;
+    std::vector<std::unique_ptr<QMediaPlayer>> replaced_;
+    QTimer deleteReplaced_;
+    float volume_ = 1.0f;
+    bool muted_ = false;
     QString fileName_;
     bool autoStart_ = true;
     bool loaded_ = false;
@@ -70,6 +80,9 @@ private:
     bool seekWhenReady_ = false;
     // Paused while it played, and not moved since: playing again simply resumes.
     bool pausedMidTrack_ = false;
+    // Opened far enough for its sound to start: from then on a stream's buffer level is no
+    // longer the wait before its sound.
+    bool soundReady_ = false;
     // The same file opened afresh has the same length, shown while it opens.
     qint64 durationBeforeReopen_ = 0;
     // From a start of playback until it is paused, replaced or has failed.

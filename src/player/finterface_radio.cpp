@@ -3,12 +3,14 @@
 #include "app/contexte.h"
 #include "components/media_player.h"
 #include "platform/list_view.h"
+#include "platform/shown_text.h"
 #include "player/controle_image.h"
 #include "player/finterface.h"
 #include "player/fpiste.h"
 #include "player/fsys.h"
 #include "player/habillage.h"
 #include "player/module3.h"
+#include "player/radios.h"
 #include "playlist/fliste.h"
 
 #include <QLabel>
@@ -92,11 +94,13 @@ void FInterface::BTN9_Click()
 
 void FInterface::Combo1_DblClick()
 {
-    const QListWidgetItem* choisie = Combo1->currentItem();
-    platform::ListView& table = *ctx_.fSYS().ListeRadios;
-    const int ligne = choisie ? table.find(0, choisie->text()) : 0;
-    if (ligne == 0)
+    const int entree = stationSurlignee(*Combo1);
+    if (entree < 0)
         return;  // no station highlighted
+    // The entries follow the table's rows but show long names cut short: the name is the
+    // table's.
+    platform::ListView& table = *ctx_.fSYS().ListeRadios;
+    const int ligne = table.find(0, table.text(entree + 1));
     Label23->setText("Connexion avec le serveur...");
     const QString adresse = table.subItem(ligne, Option1[0]->isChecked() ? 1 : 2);
     table.setSelected(ligne, true);
@@ -116,7 +120,7 @@ void FInterface::Timer3_Timer()
         return;
     }
     platform::ListView& table = *ctx_.fSYS().ListeRadios;
-    Label23->setText("Connecté sur : " + table.text(table.selectedItem()));
+    Label23->setText("Connecté sur : " + platform::shownText(table.text(table.selectedItem())));
 }
 
 }  // namespace tulvane::player

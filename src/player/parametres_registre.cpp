@@ -7,6 +7,7 @@
 #include "player/finterface.h"
 #include "player/fpiste.h"
 #include "player/module3.h"
+#include "player/radios.h"
 #include "playlist/fliste.h"
 
 #include <QAction>
@@ -91,7 +92,7 @@ void fnSauverParametres(app::Contexte& contexte)
     fwork.EcrireRegistre(cheminValeur("ListeAdresse"), contexte.vAdresseListe);
     fwork.EcrireRegistre(cheminValeur("ListePose"), QString::number(contexte.module3().fnMarquerPiste()));
     fwork.EcrireRegistre(cheminValeur("PremierPlan"), texteBooleen(liste.menu("toujour_premier_plan")->isChecked()));
-    fwork.EcrireRegistre(cheminValeur("Radio"), QString::number(contexte.fInterface().Combo1->currentRow()));
+    fwork.EcrireRegistre(cheminValeur("Radio"), QString::number(stationSurlignee(*contexte.fInterface().Combo1)));
     for (int i = 0; i < 3; ++i)
         fwork.EcrireRegistre(cheminValeur(nomAffichage(i)), texteBooleen(affichage(liste, i)->isChecked()));
 }

@@ -5,6 +5,7 @@
 #include "components/station_cipher.h"
 #include "platform/ansi_text.h"
 #include "platform/list_view.h"
+#include "platform/shown_text.h"
 #include "player/finterface.h"
 #include "player/fsys.h"
 
@@ -21,6 +22,12 @@ QList<StationRadio> stationsDesLignes(const QStringList& lignes)
     return stations;
 }
 
+int stationSurlignee(const QListWidget& liste)
+{
+    const QList<QListWidgetItem*> choisies = liste.selectedItems();
+    return choisies.isEmpty() ? -1 : liste.row(choisies.front());
+}
+
 void fnChargerRadios(app::Contexte& contexte)
 {
     const QString stockee = contexte.cheminProgramme("Radios.sys");
@@ -34,7 +41,8 @@ void fnChargerRadios(app::Contexte& contexte)
     QStringList noms;
     for (const StationRadio& station : stationsDesLignes(lecture.lines)) {
         lignes.push_back({station.nom, station.canal1, station.canal2});
-        noms.append(station.nom);
+        // The list box lays out the whole of each entry; the table keeps the name whole.
+        noms.append(platform::shownText(station.nom));
     }
     table.addItems(std::move(lignes));
     QFile::remove(lisible);

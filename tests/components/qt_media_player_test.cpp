@@ -1,5 +1,6 @@
 #include "components/qt_media_player.h"
 
+#include "fakes/station_locale.h"
 #include "support/bytes.h"
 #include "support/sans_attente.h"
 #include "support/temp_folder.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -20,6 +22,7 @@ using tulvane::components::QtMediaPlayer;
 using tulvane::components::MediaPlayer;
 using tulvane::components::PlayError;
 using namespace tulvane::test;
+using tulvane::test::StationLocale;
 
 namespace {
 
@@ -326,6 +329,63 @@ TEST_F(QtMediaPlayerTest, AStreamAddressPlaysFromTheNetworkAndAnUnreachableOneNe
     EXPECT_FALSE(everPlaying);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].fileName, closed);
+}
+
+// The buffer figure is the wait before a station's sound starts, whatever pace its server
+// keeps: below 100 only while nothing has been heard, then 100 for as long as it plays.
+class QtMediaPlayerStation : public QtMediaPlayerTest,
+                             public testing::WithParamInterface<StationLocale::Cadence> {};
+
+TEST_P(QtMediaPlayerStation, TheBufferFigureIsTheWaitBeforeTheSoundThenFull)
+{
+    StationLocale station(GetParam());
+    player.setAutoStart(true);
+    player.setFileName(station.adresse());
+    double heardWhileBuffering = 0.0;
+    const auto sound = [&] {
+        if (player.PlayState() == MediaPlayer::Playing && player.BufferingProgress() < 100)
+            heardWhileBuffering = std::max(heardWhileBuffering, player.CurrentPosition());
+        return player.PlayState() == MediaPlayer::Playing && player.BufferingProgress() == 100;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(sound, kPlayMs)) << "still at " << player.BufferingProgress() << "%";
+    // Some slack for a loaded machine, far below the seconds the fault lasted.
+    EXPECT_LT(heardWhileBuffering, 1.0);
+
+    const double from = player.CurrentPosition();
+    int lowest = 100;
+    EXPECT_FALSE(QTest::qWaitFor(
+        [&] {
+            lowest = std::min(lowest, player.BufferingProgress());
+            return player.PlayState() != MediaPlayer::Playing;
+        },
+        3000));
+    EXPECT_EQ(lowest, 100);
+    EXPECT_GT(player.CurrentPosition(), from + 1.0) << "the sound moves on";
+    EXPECT_TRUE(failures.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cadences, QtMediaPlayerStation,
+                         testing::Values(StationLocale::Cadence::AuDebit, StationLocale::Cadence::Rafale,
+                                         StationLocale::Cadence::PlusVite),
+                         StationLocale::nomDuCas);
+
+// A station that takes the connection and never answers: each tuning away from it closes
+// that connection, so nothing of the station left stays behind.
+TEST_F(QtMediaPlayerTest, StationsThatNeverAnswerLeaveNothingBehindWhenTunedAway)
+{
+    StationLocale muette(StationLocale::Cadence::Muette);
+    StationLocale station(StationLocale::Cadence::AuDebit);
+    player.setAutoStart(true);
+    for (int i = 0; i < 5; ++i) {
+        player.setFileName(muette.adresse());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return muette.connexions() == 1; }, kLoadMs)) << i;
+        EXPECT_EQ(player.PlayState(), MediaPlayer::Waiting);
+    }
+    player.setFileName(station.adresse());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return muette.connexions() == 0; }, kLoadMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.BufferingProgress() == 100; }, kPlayMs));
+    EXPECT_EQ(player.PlayState(), MediaPlayer::Playing);
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(QtMediaPlayerTest, MuteReadsBackWhatWasWritten)

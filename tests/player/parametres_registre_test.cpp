@@ -5,6 +5,7 @@
 #include "player/finterface.h"
 #include "player/fsys.h"
 #include "player/parametres_registre.h"
+#include "player/radios.h"
 #include "playlist/fliste.h"
 #include "support/bytes.h"
 #include "support/environnement.h"
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QLocale>
+#include <QLabel>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -112,7 +115,7 @@ TEST(LireParametres, AFirstRunStartsInTheDesignState)
     EXPECT_TRUE(d.f.isVisible());
     EXPECT_EQ(d.ctx.vAdresseListe, "");
     EXPECT_EQ(d.liste.nombreLignes(), 0);
-    EXPECT_EQ(d.f.Combo1->currentRow(), -1);
+    EXPECT_EQ(player::stationSurlignee(*d.f.Combo1), -1);
     EXPECT_FALSE(d.liste.menu("toujour_premier_plan")->isChecked());
     EXPECT_FALSE(d.f.windowFlags() & Qt::WindowStaysOnTopHint);
     for (const char* entree : {"choix_affichage0", "choix_affichage1", "choix_affichage2"})
@@ -146,7 +149,7 @@ TEST(LireParametres, TheSavedStationIsHighlightedOnlyWhenItIsInTheList)
         Demarrage d;
         d.t.reglages().ecrireValeur(valeur("Radio"), texte);
         d.lireParametres();
-        EXPECT_EQ(d.f.Combo1->currentRow(), entree) << texte;
+        EXPECT_EQ(player::stationSurlignee(*d.f.Combo1), entree) << texte;
         EXPECT_TRUE(d.t.piste2().calls().empty()) << texte;  // highlighted, not tuned
     }
 }
@@ -205,6 +208,38 @@ TEST(LireParametres, TheBarsFollowTheirSavedChecks)
     EXPECT_TRUE(d.liste.StatusBar1->isHidden());
 }
 
+// Qt gives the station list a current row as soon as it has the keyboard focus, as it has
+// at every start: that row is no choice, neither for the play button nor for "Radio".
+TEST(SauverParametres, TheSavedStationIsTheOneTheUserChoseNotTheOneTheFocusGives)
+{
+    Demarrage d;
+    d.lireParametres();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.f));
+    d.f.BTN9_Click();
+    QListWidget& stations = *d.f.Combo1;
+    stations.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(stations.hasFocus());
+    ASSERT_EQ(stations.currentRow(), 0) << "Qt's own current row";
+
+    d.f.BTNcmd_Click(0);
+    EXPECT_EQ(d.f.Label23->text(), "Veuillez choisir une station");
+    EXPECT_TRUE(d.t.piste2().calls().empty());
+    player::fnSauverParametres(d.ctx);
+    EXPECT_EQ(d.t.reglages().valeurs().value(valeur("Radio")), "-1");
+
+    QTest::mouseClick(stations.viewport(), Qt::LeftButton, {}, stations.visualItemRect(stations.item(1)).center());
+    d.f.BTNcmd_Click(0);
+    EXPECT_EQ(d.t.piste2().FileName(), "http://b/1");
+    player::fnSauverParametres(d.ctx);
+    EXPECT_EQ(d.t.reglages().valeurs().value(valeur("Radio")), "1");
+
+    // A double click is a click, then the double click.
+    const QPoint alpha = stations.visualItemRect(stations.item(0)).center();
+    QTest::mouseClick(stations.viewport(), Qt::LeftButton, {}, alpha);
+    QTest::mouseDClick(stations.viewport(), Qt::LeftButton, {}, alpha);
+    EXPECT_EQ(d.t.piste2().FileName(), "http://a/1");
+}
+
 // ---- Writing, then a restart, through a real settings file ----
 
 class ParametresReels : public testing::Test {
@@ -254,7 +289,7 @@ TEST_F(ParametresReels, WhatTheQuitWritesTheNextStartRestores)
     ASSERT_EQ(d.liste.nombreLignes(), 3);
     EXPECT_EQ(d.t.piste().FileName(), trois.fichier("deux.mp3"));
     EXPECT_EQ(d.liste.Liste->selectedItem(), 2);
-    EXPECT_EQ(d.f.Combo1->currentRow(), 1);
+    EXPECT_EQ(player::stationSurlignee(*d.f.Combo1), 1);
     EXPECT_TRUE(d.liste.menu("toujour_premier_plan")->isChecked());
     EXPECT_TRUE(d.f.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(d.liste.menu("choix_affichage0")->isChecked());

@@ -2,6 +2,7 @@
 #include "components/station_cipher.h"
 #include "fakes/contexte_test.h"
 #include "platform/list_view.h"
+#include "platform/shown_text.h"
 #include "player/controle_image.h"
 #include "player/finterface.h"
 #include "player/fsys.h"
@@ -87,7 +88,7 @@ TEST_F(ChargementRadios, TheStationsComeInFileOrderAndTheReadableFileGoes)
     EXPECT_EQ(table.subItem(2, 2), "http://alpha.test/2");
     EXPECT_EQ(table.selectedItem(), 0);
     EXPECT_EQ(nomsListe(), (QStringList{"Beta", "Alpha"}));
-    EXPECT_EQ(f.Combo1->currentRow(), -1);
+    EXPECT_EQ(player::stationSurlignee(*f.Combo1), -1);
     EXPECT_FALSE(std::filesystem::exists(tmp_));
     EXPECT_TRUE(std::filesystem::exists(t.dossier() / "Radios.sys"));
 }
@@ -109,6 +110,25 @@ TEST_F(ChargementRadios, AReadableListCutShortGivesTheStationsReadWhole)
     demarrer();
     EXPECT_EQ(nomsListe(), QStringList{"Un"});
     EXPECT_FALSE(std::filesystem::exists(tmp_));
+}
+
+// A name of a megabyte is laid out by no window: the list box and the status line show it
+// cut short, as a cell does, while the table keeps it whole and tuning finds its station.
+TEST_F(ChargementRadios, AHugeStationNameIsShownCutShortAndStillTunes)
+{
+    const std::string enorme = std::string(1000000, 'n') + "fin";  // the station list holds 1 MiB
+    ecrireRadiosSys(t.dossier(), {kStations[1], {enorme, "http://enorme/1", "http://enorme/2"}});
+    demarrer();
+    EXPECT_EQ(ctx.fSYS().ListeRadios->text(2), QString::fromStdString(enorme));
+    const QString montre = QString::fromStdString(enorme.substr(0, platform::kShownTextLength));
+    EXPECT_EQ(nomsListe(), (QStringList{"Beta", montre}));
+
+    f.BTN9_Click();
+    f.Combo1->setCurrentRow(1);
+    f.Combo1_DblClick();
+    EXPECT_EQ(t.piste2().FileName(), "http://enorme/1");
+    f.Timer3_Timer();
+    EXPECT_EQ(f.Label23->text(), "Connecté sur : " + montre);
 }
 
 // ---- Radio mode ----
