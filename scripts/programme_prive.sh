@@ -100,4 +100,6 @@ demarrer_xvfb() {  # screen size WxH, then Xvfb's own options; exports DISPLAY
     pids+=($!)
     attendre 15 test -s "$travail/ecran" || echec "Xvfb n'a pas démarré"
     export DISPLAY=":$(cat "$travail/ecran")"
+    # The number is told before the server takes clients on a loaded machine.
+    attendre 15 xwininfo -root >/dev/null 2>&1 || echec "Xvfb ne répond pas sur $DISPLAY"
 }
