@@ -102,7 +102,11 @@ void FListe::ecrireLignes(const QString& chemin, bool seulementSelection)
 void FListe::ecrireFichierOuSignaler(const QString& chemin, const QByteArray& contenu, const QString& succes,
                                      const QString& titreSucces)
 {
-    const platform::TextWrite resultat = platform::writeText(chemin, contenu);
+    signalerEcriture(platform::writeText(chemin, contenu), succes, titreSucces);
+}
+
+void FListe::signalerEcriture(const platform::TextWrite& resultat, const QString& succes, const QString& titreSucces)
+{
     if (resultat.ok())
         ctx_.dialogues().messageBox(succes, titreSucces, platform::MessageIcon::Information,
                                     platform::MessageButtons::Ok);
