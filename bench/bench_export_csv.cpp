@@ -1,18 +1,17 @@
 // The CSV export of every row of a long list beside its floor: the very bytes it wrote,
 // written again through the same whole-file write. The last lines give, for each size,
-// ours, the floor and how many times the floor ours takes.
+// ours, the floor and how many times the floor ours takes (rapport_plancher.h).
 #include "fakes/contexte_test.h"
 #include "platform/ansi_text.h"
 #include "platform/list_view.h"
 #include "playlist/fliste.h"
 #include "principal_fenetres.h"
+#include "rapport_plancher.h"
 
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 
 using namespace tulvane;
 
@@ -74,41 +73,6 @@ void BM_ExporterCsv_Plancher(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * octets.size());
 }
 BENCHMARK(BM_ExporterCsv_Plancher)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// The console report, then ours beside the floor for each size, from medians when the run
-// is repeated.
-class RapportAvecPlancher final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations <= 0)
-                continue;
-            const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (mediane || (r.run_type == Run::RT_Iteration && r.repetitions <= 1))
-                temps_[r.run_name.str()] = r.real_accumulated_time / double(r.iterations);
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        constexpr std::string_view marque = "_Plancher/";
-        for (const auto& [nom, plancher] : temps_) {
-            const std::size_t p = nom.find(marque);
-            if (p == std::string::npos)
-                continue;
-            const std::string notre = nom.substr(0, p) + "/" + nom.substr(p + marque.size());
-            if (const auto n = temps_.find(notre); n != temps_.end())
-                std::printf("%-24s la nôtre %8.2f ms, plancher %8.2f ms : %5.2f fois le plancher\n", notre.c_str(),
-                            n->second * 1e3, plancher * 1e3, n->second / plancher);
-        }
-    }
-
-private:
-    std::map<std::string, double> temps_;
-};
 
 }  // namespace
 
