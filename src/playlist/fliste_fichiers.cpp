@@ -11,7 +11,8 @@
 #include "playlist/fliste.h"
 #include "playlist/playlist_file.h"
 
-#include <unordered_map>
+#include <QHash>
+
 #include <vector>
 
 #ifdef __GLIBC__
@@ -51,13 +52,13 @@ private:
 
     const QString& partage(std::string_view utf8)
     {
-        const auto [place, nouveau] = faits_.try_emplace(utf8);
-        if (nouveau)
-            place->second = texte(utf8);
-        return place->second;
+        QString& fait = faits_[QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size()))];
+        if (fait.isNull())
+            fait = texte(utf8);
+        return fait;
     }
 
-    std::unordered_map<std::string_view, QString> faits_;
+    QHash<QByteArrayView, QString> faits_;
 };
 
 struct ListeLue {
