@@ -21,44 +21,45 @@ std::u16string_view vue(const QString& texte)
     return {reinterpret_cast<const char16_t*>(texte.utf16()), static_cast<std::size_t>(texte.size())};
 }
 
-// The export's bytes: the column titles, then the nine texts of each selected row. They are
-// gathered as the rows hold them and converted once: no copy of a row's cells, and the text
-// is sized before it is built.
+// The export's bytes: the column titles, then the nine texts of each selected row. Each line
+// is gathered as the row holds its texts, with no copy of its cells, then converted into
+// the export, which is sized from the first row so that it is seldom grown again.
 QByteArray texteCsv(const platform::ListView& liste, int& nombre)
 {
-    constexpr int champs = std::tuple_size_v<TextesLigne>;
-    std::vector<int> choisies;
-    std::size_t taille = 0;
-    for (int i = 1; i <= liste.count(); ++i) {
-        if (!liste.isSelected(i))
-            continue;
-        choisies.push_back(i);
-        taille += 3 * champs + 1;  // quotes, separators, line end
-        for (int k = 0; k < champs; ++k)
-            taille += static_cast<std::size_t>(liste.subItem(i, k).size());
-    }
-    nombre = static_cast<int>(choisies.size());
+    nombre = 0;
+    for (int i = 1; i <= liste.count(); ++i)
+        nombre += liste.isSelected(i) ? 1 : 0;
 
-    std::u16string texte;
-    texte.reserve(taille + taille / 64 + 512);  // room for the header and a few doubled quotes
+    QByteArray texte;
+    std::u16string ligne;
     std::vector<QString> titres;
     for (int colonne = 1; colonne <= liste.columnCount(); ++colonne)
         titres.push_back(liste.columnCaption(colonne));
     std::vector<std::u16string_view> vuesTitres;
     for (const QString& titre : titres)
         vuesTitres.push_back(vue(titre));
-    ajouterEnteteCsv(texte, vuesTitres);
+    ajouterEnteteCsv(ligne, vuesTitres);
+    texte += QStringView(ligne).toUtf8();
 
-    std::array<QString, champs> cellules;
-    std::array<std::u16string_view, champs> vues;
-    for (const int i : choisies) {
+    std::array<QString, std::tuple_size_v<TextesLigne>> cellules;
+    std::array<std::u16string_view, cellules.size()> vues;
+    bool dimensionne = false;
+    for (int i = 1; i <= liste.count(); ++i) {
+        if (!liste.isSelected(i))
+            continue;
         for (std::size_t k = 0; k < cellules.size(); ++k) {
             cellules[k] = liste.subItem(i, static_cast<int>(k));
             vues[k] = vue(cellules[k]);
         }
-        ajouterLigneCsv(texte, vues);
+        ligne.clear();
+        ajouterLigneCsv(ligne, vues);
+        texte += QStringView(ligne).toUtf8();
+        if (!dimensionne) {
+            texte.reserve(texte.size() * nombre * 5 / 4);
+            dimensionne = true;
+        }
     }
-    return QStringView(texte).toUtf8();
+    return texte;
 }
 
 }  // namespace
