@@ -1,12 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 // The CSV export of the play list: fields between double quotes, separated by semicolons,
 // every line ended by CR LF. A double quote inside a value is doubled, so that a spreadsheet
 // reads the value back whole. Written for any width of character, so that the window can
-// gather its rows' texts as they stand and convert the whole export once.
+// gather a line from its rows' texts as they stand and convert it once.
 namespace tulvane::playlist {
 
 template <typename Char>
@@ -15,11 +16,14 @@ void ajouterChampCsv(std::basic_string<Char>& sortie, std::basic_string_view<Cha
     constexpr Char guillemet = Char('"');
     sortie += guillemet;
     // Runs between quotes are copied whole.
-    for (std::size_t p; (p = valeur.find(guillemet)) != valeur.npos; valeur.remove_prefix(p + 1)) {
-        sortie.append(valeur.substr(0, p + 1));
-        sortie += guillemet;
+    for (auto debut = valeur.begin();;) {
+        const auto fin = std::find(debut, valeur.end(), guillemet);
+        sortie.append(debut, fin);
+        if (fin == valeur.end())
+            break;
+        sortie.append(2, guillemet);
+        debut = fin + 1;
     }
-    sortie.append(valeur);
     sortie += guillemet;
 }
 
