@@ -254,7 +254,7 @@ int ListViewModel::removeRowsWhere(const std::function<bool(int)>& doomed)
 void ListViewModel::clearRows()
 {
     beginResetModel();
-    rows_ = {};  // the storage too: a long list followed by a short one gives its memory back
+    rows_.clear();
     endResetModel();
     ++revision_;
 }
