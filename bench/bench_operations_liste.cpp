@@ -372,20 +372,6 @@ void BM_MarquesEtSelection(benchmark::State& state)
 }
 BENCHMARK(BM_MarquesEtSelection)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_ExporterCsv(benchmark::State& state)
-{
-    Fenetre f;
-    f.charger(lignes(int(state.range(0))));
-    f.liste.Sélectionner_tout_Click();
-    const QString cible = QString::fromStdString((f.t.dossier() / "export.csv").string());
-    for (auto _ : state) {
-        f.t.dialogues().answerSave(cible);
-        f.t.dialogues().answer(MessageAnswer::Ok);
-        f.liste.Exporter_Click();
-    }
-}
-BENCHMARK(BM_ExporterCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
-
 // The console report, then the old loop's time over ours for each size both ran at.
 class RapportAvecRatios final : public benchmark::ConsoleReporter {
 public:

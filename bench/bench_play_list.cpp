@@ -7,8 +7,10 @@
 #include "player/fpiste.h"
 #include "playlist/deplacement_lignes.h"
 #include "playlist/fliste.h"
+#include "platform/ansi_text.h"
 #include "playlist/playlist_file.h"
 #include "principal_fenetres.h"
+#include "rapport_plancher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,7 +136,18 @@ void BM_OuvrirPlayList(benchmark::State& state)
         liste.fnChargerListe(chemin);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_OuvrirPlayList)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OuvrirPlayList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The floor of an open: reading the file's bytes.
+void BM_OuvrirPlayList_Plancher(benchmark::State& state)
+{
+    test::ContexteDeTest t;
+    const QString chemin = fichierPlayList(t.dossier(), static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::readBytes(chemin));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_OuvrirPlayList_Plancher)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_EnregistrerPlayList(benchmark::State& state)
 {
@@ -218,5 +231,6 @@ BENCHMARK(BM_DeposerFichiersDejaListes)->Arg(100000)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    return executerBancsFenetres(argc, argv);
+    RapportAvecPlancher rapport;
+    return executerBancsFenetres(argc, argv, &rapport);
 }

@@ -230,6 +230,9 @@ private:
     void ecrireLignes(const QString& chemin, bool seulementSelection);
     void ecrireFichierOuSignaler(const QString& chemin, const QByteArray& contenu, const QString& succes,
                                  const QString& titreSucces = "Procédure effectuée");
+    // Tells the user how a whole-file write went: the success message, or the failure named.
+    void signalerEcriture(const platform::TextWrite& ecriture, const QString& succes,
+                          const QString& titreSucces = "Procédure effectuée");
     void lancerOuSignaler(const QString& cible, int styleFenetre);
     bool fichierChoisi();
 

@@ -1,15 +1,68 @@
 // The CSV export of the selected rows.
 #include "app/contexte.h"
+#include "platform/ansi_text.h"
 #include "platform/dialog_service.h"
 #include "platform/hourglass.h"
 #include "platform/list_view.h"
 #include "playlist/export_csv.h"
 #include "playlist/fliste.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tulvane::playlist {
+
+namespace {
+
+std::u16string_view vue(const QString& texte)
+{
+    return {reinterpret_cast<const char16_t*>(texte.utf16()), static_cast<std::size_t>(texte.size())};
+}
+
+// The export's bytes: the column titles, then the nine texts of each selected row. Each line
+// is gathered as the row holds its texts, with no copy of its cells, then converted into
+// the export, which is sized from the first row so that it is seldom grown again.
+QByteArray texteCsv(const platform::ListView& liste, int& nombre)
+{
+    nombre = 0;
+    for (int i = 1; i <= liste.count(); ++i)
+        nombre += liste.isSelected(i) ? 1 : 0;
+
+    QByteArray texte;
+    std::u16string ligne;
+    std::vector<QString> titres;
+    for (int colonne = 1; colonne <= liste.columnCount(); ++colonne)
+        titres.push_back(liste.columnCaption(colonne));
+    std::vector<std::u16string_view> vuesTitres;
+    for (const QString& titre : titres)
+        vuesTitres.push_back(vue(titre));
+    ajouterEnteteCsv(ligne, vuesTitres);
+    texte += QStringView(ligne).toUtf8();
+
+    std::array<QString, std::tuple_size_v<TextesLigne>> cellules;
+    std::array<std::u16string_view, cellules.size()> vues;
+    bool dimensionne = false;
+    for (int i = 1; i <= liste.count(); ++i) {
+        if (!liste.isSelected(i))
+            continue;
+        for (std::size_t k = 0; k < cellules.size(); ++k) {
+            cellules[k] = liste.subItem(i, static_cast<int>(k));
+            vues[k] = vue(cellules[k]);
+        }
+        ligne.clear();
+        ajouterLigneCsv(ligne, vues);
+        texte += QStringView(ligne).toUtf8();
+        if (!dimensionne) {
+            texte.reserve(texte.size() * nombre * 5 / 4);
+            dimensionne = true;
+        }
+    }
+    return texte;
+}
+
+}  // namespace
 
 void FListe::Exporter_Click()
 {
@@ -17,24 +70,13 @@ void FListe::Exporter_Click()
     if (nom.isEmpty())
         return;
     int nombre = 0;
-    std::string texte;
+    platform::TextWrite ecriture;
     {
-        platform::Hourglass sablier;
-        std::vector<std::string> titres;
-        for (int colonne = 1; colonne <= Liste->columnCount(); ++colonne)
-            titres.push_back(Liste->columnCaption(colonne).toStdString());
-        ajouterEnteteCsv(texte, titres);
-        const int n = Liste->count();
-        for (int i = 1; i <= n; ++i) {
-            if (!Liste->isSelected(i))
-                continue;
-            ++nombre;
-            ajouterLigneCsv(texte, textesLigne(i));
-        }
+        platform::Hourglass sablier;  // until the file is written and closed
+        ecriture = platform::writeText(nom, texteCsv(*Liste, nombre));
     }
-    ecrireFichierOuSignaler(nom, QByteArray::fromStdString(texte),
-                            QString::number(nombre) + " fichiers ont été exportées au format CSV avec succès !",
-                            "Opération effectuée");
+    signalerEcriture(ecriture, QString::number(nombre) + " fichiers ont été exportées au format CSV avec succès !",
+                     "Opération effectuée");
 }
 
 }  // namespace tulvane::playlist

@@ -11,7 +11,13 @@
 #include "playlist/fliste.h"
 #include "playlist/playlist_file.h"
 
+#include <QHash>
+
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tulvane::playlist {
 
@@ -19,16 +25,80 @@ namespace {
 
 const QString kFiltre = "Play-List Tulvane (*.tvl4)|*.tvl4";
 
+// Texts that repeat from row to row (an artist, an album, a genre, a bitrate) are made once
+// and shared by every row that holds them; the others are made for their row alone.
+class TextesDesLignes {
+public:
+    std::vector<QString> ligne(const ChampsLigne& champs)
+    {
+        std::vector<QString> textes;
+        textes.reserve(champs.size());
+        for (std::size_t j = 0; j < champs.size(); ++j)
+            textes.push_back(seRepete(j) ? partage(champs[j]) : texte(champs[j]));
+        return textes;
+    }
+
+private:
+    // A file's name, title and path are its own; sharing them would only cost a look-up.
+    static bool seRepete(std::size_t colonne)
+    {
+        return colonne != kNomFichier && colonne != kTitre && colonne != kEmplacement;
+    }
+
+    static QString texte(std::string_view utf8)
+    {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    }
+
+    const QString& partage(std::string_view utf8)
+    {
+        QString& fait = faits_[QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size()))];
+        if (fait.isNull())
+            fait = texte(utf8);
+        return fait;
+    }
+
+    QHash<QByteArrayView, QString> faits_;
+};
+
+struct ListeLue {
+    bool lue = false;  // the file could be read
+    EtatLecture etat;
+    std::vector<std::vector<QString>> lignes;
+};
+
+// The file's text lives only here: once the rows are made, it is gone.
+ListeLue lireListe(const QString& chemin)
+{
+    ListeLue lue;
+    const platform::TextContent contenu = platform::readText(chemin);
+    if (!contenu.ok())
+        return lue;
+    lue.lue = true;
+    TextesDesLignes textes;
+    lue.etat = parcourirFichierPlayList(contenu.text, [&](const ChampsLigne& champs) {
+        lue.lignes.push_back(textes.ligne(champs));
+    });
+    return lue;
+}
+
+// Hands the memory that a replaced list and a file's text leave free back to the system,
+// which the allocator would otherwise keep for the life of the process.
+void rendreMemoireLibre()
+{
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 void FListe::fnChargerListe(const QString& vfnAdresse)
 {
-    const platform::TextContent contenu = platform::readText(vfnAdresse);
-    const LectureFichierPlayList lecture = contenu.ok() ? lireFichierPlayList(contenu.text)
-                                                        : LectureFichierPlayList{};
+    ListeLue lue = lireListe(vfnAdresse);
     // A file without even its header line (0 bytes) is no play list: the reader fails at
     // once, and the rows shown, their file name and the player stay as they were.
-    if (contenu.ok() && !lecture.entete)
+    if (lue.lue && !lue.etat.entete)
         return;
 
     ctx_.vNomListe.clear();
@@ -40,18 +110,9 @@ void FListe::fnChargerListe(const QString& vfnAdresse)
     const QString nom = fwork.NomFichier();
     ctx_.vNomListe = nom.size() > 5 ? nom.left(nom.size() - 5) : QString();
 
-    if (!contenu.ok())
-        return;
-    std::vector<std::vector<QString>> lignes;
-    lignes.reserve(lecture.lignes.size());
-    for (const TextesLigne& textes : lecture.lignes) {
-        std::vector<QString>& ligne = lignes.emplace_back();
-        ligne.reserve(textes.size());
-        for (const std::string& champ : textes)
-            ligne.push_back(QString::fromStdString(champ));
-    }
-    Liste->addItems(std::move(lignes));
-    if (!lecture.complet)
+    Liste->addItems(std::move(lue.lignes));
+    rendreMemoireLibre();
+    if (!lue.lue || !lue.etat.complet)
         return;
 
     components::MediaPlayer& piste = ctx_.fPiste().Piste();
@@ -102,7 +163,11 @@ void FListe::ecrireLignes(const QString& chemin, bool seulementSelection)
 void FListe::ecrireFichierOuSignaler(const QString& chemin, const QByteArray& contenu, const QString& succes,
                                      const QString& titreSucces)
 {
-    const platform::TextWrite resultat = platform::writeText(chemin, contenu);
+    signalerEcriture(platform::writeText(chemin, contenu), succes, titreSucces);
+}
+
+void FListe::signalerEcriture(const platform::TextWrite& resultat, const QString& succes, const QString& titreSucces)
+{
     if (resultat.ok())
         ctx_.dialogues().messageBox(succes, titreSucces, platform::MessageIcon::Information,
                                     platform::MessageButtons::Ok);

@@ -25,22 +25,29 @@ void ajouterChamp(std::string& sortie, const std::string& champ)
 
 }  // namespace
 
+EtatLecture parcourirFichierPlayList(std::string_view texte, const std::function<void(const ChampsLigne&)>& ligneLue)
+{
+    const std::vector<std::string_view> lignes = platform::decouperLignes(texte);
+    if (lignes.empty())
+        return {false, false};
+    std::size_t i = 1;  // the header's text is not checked, only its place
+    ChampsLigne champs;
+    for (; i + champs.size() <= lignes.size(); i += champs.size()) {
+        for (std::size_t j = 0; j < champs.size(); ++j)
+            champs[j] = champDe(lignes[i + j]);
+        ligneLue(champs);
+    }
+    return {true, i >= lignes.size()};
+}
+
 LectureFichierPlayList lireFichierPlayList(std::string_view texte)
 {
     LectureFichierPlayList lecture;
-    const std::vector<std::string_view> lignes = platform::decouperLignes(texte);
-    if (lignes.empty()) {
-        lecture.entete = false;
-        lecture.complet = false;
-        return lecture;
-    }
-    std::size_t i = 1;  // the header's text is not checked, only its place
-    for (; i + 9 <= lignes.size(); i += 9) {
+    static_cast<EtatLecture&>(lecture) = parcourirFichierPlayList(texte, [&lecture](const ChampsLigne& champs) {
         TextesLigne& ligne = lecture.lignes.emplace_back();
-        for (std::size_t j = 0; j < 9; ++j)
-            ligne[j] = std::string(champDe(lignes[i + j]));
-    }
-    lecture.complet = i >= lignes.size();
+        for (std::size_t j = 0; j < champs.size(); ++j)
+            ligne[j] = champs[j];
+    });
     return lecture;
 }
 

@@ -4,10 +4,33 @@
 #include "support/bytes.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <dlfcn.h>
+
+#include <optional>
+
+// The whole-file write syncs the new file before it takes the old one's place: the pointer
+// at that moment is the one the user sees while the file is written. Every other caller of
+// fsync in this program goes straight through.
+namespace {
+bool guetterEcriture = false;
+std::optional<Qt::CursorShape> pointeurPendantEcriture;
+}  // namespace
+
+extern "C" int fsync(int fd)
+{
+    if (guetterEcriture && !pointeurPendantEcriture) {
+        const QCursor* pointeur = QGuiApplication::overrideCursor();
+        pointeurPendantEcriture = pointeur != nullptr ? pointeur->shape() : Qt::ArrowCursor;
+    }
+    static const auto suivant = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return suivant(fd);
+}
 
 using namespace tulvane;
 using platform::MessageAnswer;
@@ -112,6 +135,19 @@ TEST_F(Export, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft)
     EXPECT_TRUE(q.text.contains(perdu)) << q.text.toStdString();
     EXPECT_FALSE(std::filesystem::exists(t.dossier() / "parti"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Export, TheHourglassStaysUntilTheFileIsWrittenAndClosed)
+{
+    selectionner({true, false, true, false, false});
+    guetterEcriture = true;
+    pointeurPendantEcriture.reset();
+    exporter(cible);
+    guetterEcriture = false;
+    ASSERT_TRUE(pointeurPendantEcriture.has_value()) << "the file was never synced";
+    EXPECT_EQ(*pointeurPendantEcriture, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(t.dialogues().questions().back(), succes(2));
 }
 
 // Another program reads the file back: Python's csv module with the semicolon.
