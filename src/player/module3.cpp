@@ -123,9 +123,14 @@ void Module3::fnAfficherTemps()
     f.Label3->setText(temps(duree));
 }
 
+void Module3::chargerFichier(const QString& chemin)
+{
+    piste().setFileName(platform::peutNommerUnFichier(chemin) ? chemin : QString());
+}
+
 void Module3::chargerLigne(int ligne)
 {
-    piste().setFileName(ctx_.fListe().cheminLigne(ligne));
+    chargerFichier(ctx_.fListe().cheminLigne(ligne));
     if (ctx_.vEtat != 0)
         fnLecture();
     fnMarquerPiste();

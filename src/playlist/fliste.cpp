@@ -414,7 +414,7 @@ void FListe::fnAjouterFichierLite(const QString& vfnAdresse)
     }
     if (courante == 0) {
         Liste->setSelected(1, true);
-        ctx_.fPiste().Piste().setFileName(cheminLigne(Liste->selectedItem()));
+        ctx_.module3().chargerFichier(cheminLigne(Liste->selectedItem()));
     }
 }
 
