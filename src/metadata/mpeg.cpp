@@ -184,21 +184,22 @@ InfosMPEG analyserTrames(std::span<const std::uint8_t> debut, std::uint64_t tail
     return {};
 }
 
-void fnAnalyserMP3(const std::filesystem::path& vfnAdresse, std::string& vfnDuree, std::string& vfnSecondes,
-                   std::string& vfnKbps, std::string& vfnCanaux)
+InfosMPEG analyserFichier(const std::filesystem::path& chemin)
 {
-    vfnDuree.clear();
-    vfnSecondes.clear();
-    vfnKbps.clear();
-    vfnCanaux.clear();
     // One read covers the explored bytes and every second-sync position they can lead to.
     const auto tampon = std::make_unique_for_overwrite<std::uint8_t[]>(kOctetsALire);
     const std::span<std::uint8_t> debut(tampon.get(), kOctetsALire);
     std::size_t lus = 0;
-    const std::optional<std::uint64_t> taille = lireDebut(vfnAdresse, debut, lus);
+    const std::optional<std::uint64_t> taille = lireDebut(chemin, debut, lus);
     if (!taille)
-        return;
-    InfosMPEG infos = analyserTrames(debut.first(lus), *taille);
+        return {};
+    return analyserTrames(debut.first(lus), *taille);
+}
+
+void fnAnalyserMP3(const std::filesystem::path& vfnAdresse, std::string& vfnDuree, std::string& vfnSecondes,
+                   std::string& vfnKbps, std::string& vfnCanaux)
+{
+    InfosMPEG infos = analyserFichier(vfnAdresse);
     vfnDuree = std::move(infos.duree);
     vfnSecondes = std::move(infos.secondes);
     vfnKbps = std::move(infos.kbps);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metadata/analyse_suivie.h"
 #include "platform/ansi_text.h"
 #include "playlist/favoris.h"
 #include "playlist/playlist_file.h"
@@ -253,6 +254,8 @@ private:
     Marquage marquage_;
 
     std::vector<QAction*> entreesFavoris_;  // the favourites' menu entries, from entry 1
+
+    metadata::AnalyseSuivie analyseCourante_;  // the current row's file, for the player window
 };
 
 }  // namespace tulvane::playlist
