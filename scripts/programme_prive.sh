@@ -3,7 +3,8 @@
 # the processes started, both cleaned up on exit; the program's runtime, settings and data
 # folders inside it; a failure that shows the logs; a bounded wait; Xvfb.
 # Usage: source scripts/programme_prive.sh; then `outils_requis`, `demarrer_xvfb WxH`,
-# `lancer command...` for every background process, `attendre`, `echec`, `fenetre WxH`.
+# `demarrer_son_prive`, `lancer command...` for every background process, `attendre`, `echec`,
+# `fenetre WxH`.
 set -euo pipefail
 
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -76,4 +77,22 @@ demarrer_xvfb() {  # screen size WxH, then Xvfb's own options; exports DISPLAY
     pids+=($!)
     attendre 15 test -s "$travail/ecran" || echec "Xvfb n'a pas démarré"
     export DISPLAY=":$(cat "$travail/ecran")"
+}
+
+# A PulseAudio server of this run only, with a null sink "nul" as its default; exports what
+# its clients need to find it.
+demarrer_son_prive() {
+    export HOME="$travail/home" PULSE_RUNTIME_PATH="$travail/runtime/pulse" PULSE_STATE_PATH="$travail/etat"
+    export PULSE_SERVER="unix:$PULSE_RUNTIME_PATH/native"
+    mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH" "$HOME"
+    chmod 700 "$PULSE_RUNTIME_PATH"
+    cat >"$travail/serveur.pa" <<EOF
+load-module module-null-sink sink_name=nul rate=44100 channels=2
+load-module module-native-protocol-unix auth-anonymous=1 socket=$PULSE_RUNTIME_PATH/native
+set-default-sink nul
+EOF
+    # --system=false keeps a per-user server also for root, which PulseAudio only warns about.
+    lancer pulseaudio pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=false \
+        --disable-shm=yes -F "$travail/serveur.pa"
+    attendre 10 pactl info >/dev/null 2>&1 || echec "le serveur PulseAudio privé n'a pas démarré"
 }
