@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace tulvane::metadata {
+
+class DebutFichier;
 
 // What the frame analysis reports; all four texts are empty when no frame was confirmed.
 struct InfosMPEG {
@@ -31,6 +34,10 @@ inline constexpr std::size_t kOctetsALire = kOctetsExplores + kTrameMaximale + 4
 // of `tailleFichier` bytes (kOctetsALire of them, or the whole file); bytes past it count as 0.
 // The duration is estimated from the whole file size at the first frame's bitrate.
 InfosMPEG analyserTrames(std::span<const std::uint8_t> debut, std::uint64_t tailleFichier);
+
+// The same on the start of an open file, read on only as far as the scan looks (from a few
+// KiB up to kOctetsALire bytes); no value on a read error.
+std::optional<InfosMPEG> analyserTrames(DebutFichier& debut, std::uint64_t tailleFichier);
 
 // Bitrate text for header byte b2, version "1.0" / "2.0" / "2.5" and layer "1" / "2" / "3";
 // "???" when the index gives none.
