@@ -27,6 +27,8 @@ public:
     void fnSilence();
     int fnMarquerPiste();
     void fnAfficherTemps();
+    // The same from the file player's position and duration, already read.
+    void fnAfficherTemps(double position, double duree);
     void fnPisteSuivante();
 
     // Previous and next row of the list, round and round; a stopped player only loads it.
