@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace tulvane::platform {
@@ -73,6 +75,8 @@ public:
     void setText(int item, const QString& text);
     QString subItem(int item, int k) const;
     void setSubItem(int item, int k, const QString& text);
+    // Several sub-items (k, text) of an item at once: one repaint for them all.
+    void setSubItems(int item, std::span<const std::pair<int, QString>> texts);
     /// Free text the program attaches to an item; never shown.
     QString tag(int item) const;
     void setTag(int item, const QString& tag);

@@ -269,18 +269,33 @@ void ListViewModel::emitCellChanged(int r, int column, const QList<int>& roles)
 
 void ListViewModel::setCell(int r, int column, const QString& text)
 {
+    const std::pair<int, QString> cellule(column, text);
+    setCells(r, {&cellule, 1});
+}
+
+void ListViewModel::setCells(int r, std::span<const std::pair<int, QString>> cells)
+{
     ListViewRow& target = mutableRow(r);
-    const auto c = static_cast<std::size_t>(column);
-    if (c >= target.cells.size()) {
-        if (text.isEmpty())
-            return;
-        target.cells.resize(c + 1);
+    int first = -1;
+    int last = -1;
+    for (const auto& [column, text] : cells) {
+        const auto c = static_cast<std::size_t>(column);
+        if (c >= target.cells.size()) {
+            if (text.isEmpty())
+                continue;
+            target.cells.resize(c + 1);
+        }
+        if (target.cells[c] == text)
+            continue;
+        target.cells[c] = text;
+        first = first < 0 ? column : std::min(first, column);
+        last = std::max(last, column);
     }
-    if (target.cells[c] == text)
+    if (first < 0)
         return;
-    target.cells[c] = text;
     ++revision_;
-    emitCellChanged(r, column, {Qt::DisplayRole, Qt::EditRole});
+    if (first < columnCount())
+        emit dataChanged(index(r, first), index(r, std::min(last, columnCount() - 1)), {Qt::DisplayRole, Qt::EditRole});
 }
 
 void ListViewModel::setTag(int r, const QString& tag)

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <utility>
 #include <vector>
 
 class QMimeData;
@@ -63,6 +65,9 @@ public:
     void clearRows();
 
     void setCell(int r, int column, const QString& text);
+    // Several cells of row r at once, as setCell sets each, with one change signal for the
+    // cells that changed.
+    void setCells(int r, std::span<const std::pair<int, QString>> cells);
     void setTag(int r, const QString& tag);
     void setChecked(int r, bool checked);
     void setBold(int r, bool bold);

@@ -10,7 +10,9 @@
 
 #include <QProgressBar>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace tulvane::playlist {
 
@@ -72,13 +74,14 @@ bool FListe::relireLigne(int ligne)
     ProgressBar1->setValue(ligne);
     if (f.lecture == TextesFichier::Lecture::Illisible)
         return true;
-    Liste->setSubItem(ligne, kAuteur, f.auteur);
-    Liste->setSubItem(ligne, kTitre, f.titre);
-    Liste->setSubItem(ligne, kAlbum, f.album);
-    Liste->setSubItem(ligne, kStyle, f.style);
-    Liste->setSubItem(ligne, kCommentaires, f.commentaire);
-    Liste->setSubItem(ligne, kKbps, f.kbps);
-    Liste->setSubItem(ligne, kDuree, f.duree);
+    const std::array<std::pair<int, QString>, 7> textes = {{{kAuteur, f.auteur},
+                                                            {kTitre, f.titre},
+                                                            {kAlbum, f.album},
+                                                            {kStyle, f.style},
+                                                            {kCommentaires, f.commentaire},
+                                                            {kKbps, f.kbps},
+                                                            {kDuree, f.duree}}};
+    Liste->setSubItems(ligne, textes);
     return true;
 }
 
