@@ -381,7 +381,8 @@ void BM_ExporterCsv(benchmark::State& state)
 BENCHMARK(BM_ExporterCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The console report, then the old loop's time over ours for each size both ran at, and ours
-// over the floor's.
+// over the floor's (run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+// on a busy machine).
 class RapportAvecRatios final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -389,36 +390,41 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Iteration)
-                temps_[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+                mesures_[r.benchmark_name()].push_back(r.real_accumulated_time / double(r.iterations));
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        constexpr std::string_view marque = "_Litteral/";
-        for (const auto& [nom, litteral] : temps_) {
-            const std::size_t p = nom.find(marque);
-            if (p == std::string::npos)
-                continue;
-            const std::string notre = nom.substr(0, p) + "/" + nom.substr(p + marque.size());
-            if (const auto n = temps_.find(notre); n != temps_.end())
-                std::printf("%-40s ancienne boucle %10.2f ms, la nôtre %9.2f ms : %8.1f fois plus long\n",
-                            notre.c_str(), litteral * 1e3, n->second * 1e3, litteral / n->second);
+        // With --benchmark_repetitions, the median of the repetitions.
+        std::map<std::string, double> medianes;
+        for (auto& [nom, mesures] : mesures_) {
+            std::sort(mesures.begin(), mesures.end());
+            medianes[nom] = mesures[mesures.size() / 2];
         }
-        constexpr std::string_view plancher = "_Plancher/";
-        for (const auto& [nom, temps] : temps_) {
-            const std::size_t p = nom.find(plancher);
-            if (p == std::string::npos)
-                continue;
-            const std::string notre = nom.substr(0, p) + "/" + nom.substr(p + plancher.size());
-            if (const auto n = temps_.find(notre); n != temps_.end())
-                std::printf("%-40s la nôtre %9.2f ms, plancher des appels système %9.2f ms : %5.2f fois le plancher\n",
-                            notre.c_str(), n->second * 1e3, temps * 1e3, n->second / temps);
-        }
+        // The other loop's run is named like ours with `marque` after the operation's name.
+        const auto comparer = [&](std::string_view marque, auto imprimer) {
+            for (const auto& [nom, autre] : medianes) {
+                const std::size_t p = nom.find(marque);
+                if (p == std::string::npos)
+                    continue;
+                const std::string notre = nom.substr(0, p) + "/" + nom.substr(p + marque.size());
+                if (const auto n = medianes.find(notre); n != medianes.end())
+                    imprimer(notre, n->second, autre);
+            }
+        };
+        comparer("_Litteral/", [](const std::string& notre, double nous, double litteral) {
+            std::printf("%-40s ancienne boucle %10.2f ms, la nôtre %9.2f ms : %8.1f fois plus long\n", notre.c_str(),
+                        litteral * 1e3, nous * 1e3, litteral / nous);
+        });
+        comparer("_Plancher/", [](const std::string& notre, double nous, double plancher) {
+            std::printf("%-40s la nôtre %9.2f ms, plancher des appels système %9.2f ms : %5.2f fois le plancher\n",
+                        notre.c_str(), nous * 1e3, plancher * 1e3, nous / plancher);
+        });
     }
 
 private:
-    std::map<std::string, double> temps_;
+    std::map<std::string, std::vector<double>> mesures_;
 };
 
 }  // namespace
