@@ -354,6 +354,16 @@ void ListView::setSubItem(int item, int k, const QString& text)
         model_->setCell(r, k, text);
 }
 
+ListView::ChangeBatch::ChangeBatch(ListView& list) : model_(*list.model_)
+{
+    model_.beginChanges();
+}
+
+ListView::ChangeBatch::~ChangeBatch()
+{
+    model_.endChanges();
+}
+
 void ListView::setSubItems(int item, std::span<const std::pair<int, QString>> texts)
 {
     const int r = rowOf(item);

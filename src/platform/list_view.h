@@ -36,6 +36,19 @@ public:
     using AfterLabelEditHandler =
         std::function<void(int item, const QString& newText, bool& cancel)>;
 
+    /// While one lives, the changes of the items' texts, marks and faces reach the view
+    /// together when it ends: for loops that change many items.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(ListView& list);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        ListViewModel& model_;
+    };
+
     explicit ListView(QWidget* parent = nullptr);
     ~ListView() override;
 

@@ -10,6 +10,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <utility>
 #include <numeric>
 
 namespace tulvane::platform {
@@ -261,10 +262,30 @@ void ListViewModel::clearRows()
 
 void ListViewModel::emitCellChanged(int r, int column, const QList<int>& roles)
 {
-    if (column < columnCount()) {
-        const QModelIndex i = index(r, column);
-        emit dataChanged(i, i, roles);
+    signalChange(r, column, column, roles);
+}
+
+void ListViewModel::signalChange(int r, int first, int last, const QList<int>& roles)
+{
+    if (first >= columnCount())
+        return;
+    if (changesDepth_ > 0) {
+        changedInBatch_ = true;
+        return;
     }
+    emit dataChanged(index(r, first), index(r, std::min(last, columnCount() - 1)), roles);
+}
+
+void ListViewModel::beginChanges()
+{
+    ++changesDepth_;
+}
+
+void ListViewModel::endChanges()
+{
+    if (--changesDepth_ > 0 || !std::exchange(changedInBatch_, false) || rows_.empty())
+        return;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void ListViewModel::setCell(int r, int column, const QString& text)
@@ -294,8 +315,7 @@ void ListViewModel::setCells(int r, std::span<const std::pair<int, QString>> cel
     if (first < 0)
         return;
     ++revision_;
-    if (first < columnCount())
-        emit dataChanged(index(r, first), index(r, std::min(last, columnCount() - 1)), {Qt::DisplayRole, Qt::EditRole});
+    signalChange(r, first, last, {Qt::DisplayRole, Qt::EditRole});
 }
 
 void ListViewModel::setTag(int r, const QString& tag)

@@ -81,6 +81,12 @@ public:
     // Stable ascending sort by one column's text, ignoring case, in the user's collation.
     void sortByColumn(int column);
 
+    // From beginChanges to the matching endChanges, the changes of cells, marks and faces are
+    // signalled once, at the end, as one change of every row: a loop over many rows then
+    // costs no signal per row.
+    void beginChanges();
+    void endChanges();
+
 private:
     struct Column {
         QString caption;
@@ -89,12 +95,16 @@ private:
 
     ListViewRow& mutableRow(int r) { return rows_[static_cast<std::size_t>(r)]; }
     void emitCellChanged(int r, int column, const QList<int>& roles);
+    // Cells first to last of row r changed.
+    void signalChange(int r, int first, int last, const QList<int>& roles);
 
     std::vector<ListViewRow> rows_;
     std::vector<Column> columns_;
     std::uint32_t defaultForeColor_;
     bool checkboxes_ = false;
     std::uint64_t revision_ = 0;
+    int changesDepth_ = 0;
+    bool changedInBatch_ = false;
 };
 
 }  // namespace tulvane::platform

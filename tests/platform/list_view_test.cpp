@@ -221,6 +221,31 @@ TEST_F(ListViewTest, SubItemsSetTogetherChangeTheirCellsAtOnce)
     EXPECT_EQ(changes.size(), 1);
 }
 
+// Changes made while a batch lives reach the view as one change of every row when the last
+// batch ends; a batch that changed nothing says nothing.
+TEST_F(ListViewTest, ABatchOfChangesIsSignalledOnceAtItsEnd)
+{
+    addRows({"a", "b", "c"});
+    QSignalSpy changes(tree()->model(), &QAbstractItemModel::dataChanged);
+    {
+        const ListView::ChangeBatch lot(list);
+        {
+            const ListView::ChangeBatch interieur(list);
+            list.setSubItem(1, 2, "titre");
+            list.setForeColor(3, 0xFF0000);
+        }
+        list.setBold(2, true);
+        EXPECT_EQ(changes.size(), 0);
+    }
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].toModelIndex(), cell(1, 1));
+    EXPECT_EQ(changes[0][1].toModelIndex(), cell(3, tree()->model()->columnCount()));
+    EXPECT_EQ(list.subItem(1, 2), "titre");
+    EXPECT_TRUE(list.isBold(2));
+    { const ListView::ChangeBatch rien(list); }
+    EXPECT_EQ(changes.size(), 1);
+}
+
 TEST_F(ListViewTest, ItemsAddedWholeAreFoundByAnyColumn)
 {
     list.add("premier.mp3");
