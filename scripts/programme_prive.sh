@@ -3,8 +3,7 @@
 # the processes started, both cleaned up on exit; the program's runtime, settings and data
 # folders inside it; a failure that shows the logs; a bounded wait; Xvfb.
 # Usage: source scripts/programme_prive.sh; then `outils_requis`, `demarrer_xvfb WxH`,
-# `demarrer_son_prive`, `lancer command...` for every background process, `attendre`, `echec`,
-# `fenetre WxH`.
+# `lancer command...` for every background process, `attendre`, `echec`, `fenetre WxH`.
 set -euo pipefail
 
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

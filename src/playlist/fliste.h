@@ -244,6 +244,7 @@ private:
     QHash<QString, std::function<void()>> commandes_;
     QHash<QString, QAction*> menus_;
     std::array<QAction*, 20> boutons_{};
+    metadata::AnalyseSuivie analyseCourante_;  // the current row's file, for the player window
 
     // What the last marking painted, so that an append repaints only the new row.
     struct Marquage {
@@ -254,8 +255,6 @@ private:
     Marquage marquage_;
 
     std::vector<QAction*> entreesFavoris_;  // the favourites' menu entries, from entry 1
-
-    metadata::AnalyseSuivie analyseCourante_;  // the current row's file, for the player window
 };
 
 }  // namespace tulvane::playlist
