@@ -2,7 +2,8 @@
 // written as: removals that restart their scan at row 1 after each removed row, duplicates
 // found by comparing every pair, a refresh read row by row, a search that upper-cases its
 // query for every row, a sort that collates every compared pair. The last lines give, for
-// each size both ran at, how many times longer the old loop takes.
+// each size both ran at, how many times longer the old loop takes, and how many times its
+// floor the refresh takes (the system calls that read the files, alone).
 #include "components/file_work.h"
 #include "fakes/contexte_test.h"
 #include "metadata/id3v1.h"
@@ -28,6 +29,10 @@
 #include <map>
 #include <numeric>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tulvane;
 using platform::MessageAnswer;
@@ -233,6 +238,30 @@ void BM_Actualiser_Litteral(benchmark::State& state)
 }
 BENCHMARK(BM_Actualiser_Litteral)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The floor of a refresh: the system calls that read each row's file (open, fstat, one read
+// of its start, which holds the whole file and its tag, close), and nothing else.
+void BM_Actualiser_Plancher(benchmark::State& state)
+{
+    std::vector<std::string> chemins;
+    for (const auto& ligne : lignes(int(state.range(0)), dossierMedias()))
+        chemins.push_back(systeme(ligne[playlist::kEmplacement]).string());
+    std::array<char, 4096> tampon;
+    for (auto _ : state) {
+        for (const std::string& chemin : chemins) {
+            const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            struct stat etat {};
+            if (fd < 0 || ::fstat(fd, &etat) != 0
+                || ::pread(fd, tampon.data(), std::min<std::size_t>(tampon.size(), etat.st_size), 0) != etat.st_size) {
+                state.SkipWithError("a file was not read");
+                return;
+            }
+            ::close(fd);
+            benchmark::DoNotOptimize(tampon.data());
+        }
+    }
+}
+BENCHMARK(BM_Actualiser_Plancher)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // ---- Search over every field, marking the hits ----
 
 void rechercherLitteral(Fenetre& f, const QString& requete)
@@ -372,7 +401,9 @@ void BM_MarquesEtSelection(benchmark::State& state)
 }
 BENCHMARK(BM_MarquesEtSelection)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The console report, then the old loop's time over ours for each size both ran at.
+// The console report, then the old loop's time over ours for each size both ran at, and ours
+// over the floor's (run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+// on a busy machine).
 class RapportAvecRatios final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -380,26 +411,41 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Iteration)
-                temps_[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+                mesures_[r.benchmark_name()].push_back(r.real_accumulated_time / double(r.iterations));
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        constexpr std::string_view marque = "_Litteral/";
-        for (const auto& [nom, litteral] : temps_) {
-            const std::size_t p = nom.find(marque);
-            if (p == std::string::npos)
-                continue;
-            const std::string notre = nom.substr(0, p) + "/" + nom.substr(p + marque.size());
-            if (const auto n = temps_.find(notre); n != temps_.end())
-                std::printf("%-40s ancienne boucle %10.2f ms, la nôtre %9.2f ms : %8.1f fois plus long\n",
-                            notre.c_str(), litteral * 1e3, n->second * 1e3, litteral / n->second);
+        // With --benchmark_repetitions, the median of the repetitions.
+        std::map<std::string, double> medianes;
+        for (auto& [nom, mesures] : mesures_) {
+            std::sort(mesures.begin(), mesures.end());
+            medianes[nom] = mesures[mesures.size() / 2];
         }
+        // The other loop's run is named like ours with `marque` after the operation's name.
+        const auto comparer = [&](std::string_view marque, auto imprimer) {
+            for (const auto& [nom, autre] : medianes) {
+                const std::size_t p = nom.find(marque);
+                if (p == std::string::npos)
+                    continue;
+                const std::string notre = nom.substr(0, p) + "/" + nom.substr(p + marque.size());
+                if (const auto n = medianes.find(notre); n != medianes.end())
+                    imprimer(notre, n->second, autre);
+            }
+        };
+        comparer("_Litteral/", [](const std::string& notre, double nous, double litteral) {
+            std::printf("%-40s ancienne boucle %10.2f ms, la nôtre %9.2f ms : %8.1f fois plus long\n", notre.c_str(),
+                        litteral * 1e3, nous * 1e3, litteral / nous);
+        });
+        comparer("_Plancher/", [](const std::string& notre, double nous, double plancher) {
+            std::printf("%-40s la nôtre %9.2f ms, plancher des appels système %9.2f ms : %5.2f fois le plancher\n",
+                        notre.c_str(), nous * 1e3, plancher * 1e3, nous / plancher);
+        });
     }
 
 private:
-    std::map<std::string, double> temps_;
+    std::map<std::string, std::vector<double>> mesures_;
 };
 
 }  // namespace

@@ -103,3 +103,21 @@ demarrer_xvfb() {  # screen size WxH, then Xvfb's own options; exports DISPLAY
     # The number is told before the server takes clients on a loaded machine.
     attendre 15 xwininfo -root >/dev/null 2>&1 || echec "Xvfb ne répond pas sur $DISPLAY"
 }
+
+# A PulseAudio server of this run only, with a null sink "nul" as its default; exports what
+# its clients need to find it.
+demarrer_son_prive() {
+    export HOME="$travail/home" PULSE_RUNTIME_PATH="$travail/runtime/pulse" PULSE_STATE_PATH="$travail/etat"
+    export PULSE_SERVER="unix:$PULSE_RUNTIME_PATH/native"
+    mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH" "$HOME"
+    chmod 700 "$PULSE_RUNTIME_PATH"
+    cat >"$travail/serveur.pa" <<EOF
+load-module module-null-sink sink_name=nul rate=44100 channels=2
+load-module module-native-protocol-unix auth-anonymous=1 socket=$PULSE_RUNTIME_PATH/native
+set-default-sink nul
+EOF
+    # --system=false keeps a per-user server also for root, which PulseAudio only warns about.
+    lancer pulseaudio pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=false \
+        --disable-shm=yes -F "$travail/serveur.pa"
+    attendre 10 pactl info >/dev/null 2>&1 || echec "le serveur PulseAudio privé n'a pas démarré"
+}

@@ -12,22 +12,8 @@ chiffrer="${TULVANE_CHIFFRER:-$(dirname "$programme")/../tools/chiffrer_radios}"
 [ -x "$chiffrer" ] || { echo "Outil absent : $chiffrer (construire d'abord)"; exit 1; }
 outils_requis pulseaudio parecord pactl sox xdotool gst-launch-1.0 python3 Xvfb xwininfo
 
-# The sound server of this run only.
-export HOME="$travail/home" PULSE_RUNTIME_PATH="$travail/runtime/pulse" PULSE_STATE_PATH="$travail/etat"
-export PULSE_SERVER="unix:$PULSE_RUNTIME_PATH/native"
-mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH" "$HOME" "$travail/media"
-chmod 700 "$PULSE_RUNTIME_PATH"
-
-cat >"$travail/serveur.pa" <<EOF
-load-module module-null-sink sink_name=nul rate=44100 channels=2
-load-module module-native-protocol-unix auth-anonymous=1 socket=$PULSE_RUNTIME_PATH/native
-set-default-sink nul
-EOF
-# --system=false keeps a per-user server also for root, which PulseAudio only warns about.
-lancer pulseaudio pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=false \
-    --disable-shm=yes -F "$travail/serveur.pa"
-attendre 10 pactl info >/dev/null 2>&1 || echec "le serveur PulseAudio privé n'a pas démarré"
-
+demarrer_son_prive
+mkdir -p "$travail/media"
 demarrer_xvfb 1024x768
 
 # The media: a 440 Hz tone for the play list, an 880 Hz station in MP3 on a local web server.

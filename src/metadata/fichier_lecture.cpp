@@ -56,13 +56,27 @@ std::optional<std::size_t> FichierLecture::lire(std::uint64_t position, std::spa
     return lus;
 }
 
-namespace {
+DebutFichier::DebutFichier(const FichierLecture& fichier, std::size_t limite)
+    : fichier_(fichier), limite_(limite), tampon_(std::make_unique_for_overwrite<std::uint8_t[]>(limite)),
+      complet_(limite == 0)
+{
+}
 
-enum class Bout { debut, fin };
+bool DebutFichier::lireJusqua(std::size_t n)
+{
+    n = std::min(n, limite_);
+    if (complet_ || n <= lus_)
+        return true;
+    const std::optional<std::size_t> nouveaux = fichier_.lire(lus_, {tampon_.get() + lus_, n - lus_});
+    if (!nouveaux)
+        return false;
+    lus_ += *nouveaux;
+    complet_ = lus_ < n || lus_ == limite_;
+    return true;
+}
 
-// The first or the last min(size, destination.size()) bytes of the file.
-std::optional<std::uint64_t> lireBout(const std::filesystem::path& chemin, Bout bout,
-                                      std::span<std::uint8_t> destination, std::size_t& lus)
+std::optional<std::uint64_t> lireFin(const std::filesystem::path& chemin, std::span<std::uint8_t> destination,
+                                     std::size_t& lus)
 {
     lus = 0;
     const std::optional<FichierLecture> fichier = FichierLecture::ouvrir(chemin);
@@ -70,26 +84,11 @@ std::optional<std::uint64_t> lireBout(const std::filesystem::path& chemin, Bout 
         return std::nullopt;
     const std::uint64_t taille = fichier->taille();
     const std::size_t voulus = static_cast<std::size_t>(std::min<std::uint64_t>(taille, destination.size()));
-    const std::optional<std::size_t> n =
-        fichier->lire(bout == Bout::debut ? 0 : taille - voulus, destination.first(voulus));
+    const std::optional<std::size_t> n = fichier->lire(taille - voulus, destination.first(voulus));
     if (!n)
         return std::nullopt;
     lus = *n;
     return taille;
-}
-
-}  // namespace
-
-std::optional<std::uint64_t> lireDebut(const std::filesystem::path& chemin, std::span<std::uint8_t> destination,
-                                       std::size_t& lus)
-{
-    return lireBout(chemin, Bout::debut, destination, lus);
-}
-
-std::optional<std::uint64_t> lireFin(const std::filesystem::path& chemin, std::span<std::uint8_t> destination,
-                                     std::size_t& lus)
-{
-    return lireBout(chemin, Bout::fin, destination, lus);
 }
 
 }  // namespace tulvane::metadata

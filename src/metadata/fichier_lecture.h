@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -35,14 +36,33 @@ private:
     std::uint64_t taille_;
 };
 
-// Both read in one open and one read, give the file's size and put the number of bytes
-// stored in `lus`; no value when the file cannot be read.
+// The start of an open file, read in blocks only as far as its reader looks: most readers are
+// done within the first few KiB, and a cold disk or a network share pays for every byte.
+class DebutFichier {
+public:
+    // At most `limite` bytes from the start of `fichier`, which must outlive it.
+    DebutFichier(const FichierLecture& fichier, std::size_t limite);
 
-// The first min(size, destination.size()) bytes of the file.
-std::optional<std::uint64_t> lireDebut(const std::filesystem::path& chemin, std::span<std::uint8_t> destination,
-                                       std::size_t& lus);
+    // The bytes read so far, from the start of the file.
+    std::span<const std::uint8_t> octets() const { return {tampon_.get(), lus_}; }
 
-// The last min(size, destination.size()) bytes of the file.
+    // Every byte up to the limit, or to the end of the file, is there.
+    bool complet() const { return complet_; }
+
+    // Reads on until `n` bytes are there, or the limit or the end of the file is reached;
+    // false on a read error.
+    bool lireJusqua(std::size_t n);
+
+private:
+    const FichierLecture& fichier_;
+    std::size_t limite_;
+    std::unique_ptr<std::uint8_t[]> tampon_;
+    std::size_t lus_ = 0;
+    bool complet_ = false;
+};
+
+// The last min(size, destination.size()) bytes of the file, in one open and one read: the
+// file's size, and the number of bytes stored in `lus`; no value when the file cannot be read.
 std::optional<std::uint64_t> lireFin(const std::filesystem::path& chemin, std::span<std::uint8_t> destination,
                                      std::size_t& lus);
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 namespace tulvane::metadata {
 
@@ -16,25 +15,26 @@ std::optional<InfosFichier> lireInfosFichier(const std::filesystem::path& chemin
     // A size of 0 may be a pseudo-file whose bytes come all the same: it is read up to the
     // limit, and what it gave is its size.
     const std::uint64_t annoncee = fichier->taille();
-    const auto voulus =
-        annoncee == 0 ? kOctetsALire : static_cast<std::size_t>(std::min<std::uint64_t>(annoncee, kOctetsALire));
-    const auto tampon = std::make_unique_for_overwrite<std::uint8_t[]>(voulus);
-    const std::optional<std::size_t> lus = fichier->lire(0, {tampon.get(), voulus});
-    if (!lus)
+    DebutFichier debut(*fichier, annoncee == 0 ? kOctetsALire
+                                               : static_cast<std::size_t>(std::min<std::uint64_t>(annoncee, kOctetsALire)));
+    if (annoncee == 0 && !debut.lireJusqua(kOctetsALire))
         return std::nullopt;
-    const std::uint64_t taille = annoncee == 0 ? *lus : annoncee;
-    const std::span<const std::uint8_t> debut(tampon.get(), *lus);
+    const std::uint64_t taille = annoncee == 0 ? debut.octets().size() : annoncee;
+    std::optional<InfosMPEG> trames = analyserTrames(debut, taille);
+    if (!trames)
+        return std::nullopt;
 
-    std::span<const std::uint8_t> fin = debut.last(std::min(debut.size(), kTailleTag));
+    const std::span<const std::uint8_t> lus = debut.octets();
+    std::span<const std::uint8_t> fin = lus.last(std::min(lus.size(), kTailleTag));
     std::array<std::uint8_t, kTailleTag> enregistrement;
     // Files of 1024 bytes or fewer have no tag to read, and always fit in the start.
-    if (debut.size() < taille && taille > kTailleMaxSansTag) {
+    if (lus.size() < taille && taille > kTailleMaxSansTag) {
         const std::optional<std::size_t> n = fichier->lire(taille - kTailleTag, enregistrement);
         if (!n)
             return std::nullopt;
         fin = std::span(enregistrement).first(*n);
     }
-    return InfosFichier{analyserTag(fin, taille), analyserTrames(debut, taille)};
+    return InfosFichier{analyserTag(fin, taille), std::move(*trames)};
 }
 
 }  // namespace tulvane::metadata

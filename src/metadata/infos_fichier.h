@@ -14,9 +14,10 @@ struct InfosFichier {
     InfosMPEG trames;
 };
 
-// Reads a file once for a new row: one open and at most two reads, the start for the frame
-// scan and, when the start does not reach it, the tag record at the end. The results are
-// those of fnLireTag and fnAnalyserMP3. No value when the file cannot be read.
+// Reads a file once for a new row: one open, the start read only as far as the frame scan
+// looks (usually one block of a few KiB) and, when the start does not reach it, the tag
+// record at the end. The results are those of fnLireTag and fnAnalyserMP3. No value when the
+// file cannot be read.
 std::optional<InfosFichier> lireInfosFichier(const std::filesystem::path& chemin);
 
 }  // namespace tulvane::metadata

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <memory>
+#include <cstring>
 
 namespace tulvane::metadata {
 
@@ -147,58 +147,123 @@ void fnAnalyserEntete(std::string_view vfnEntete, bool& vfnValide, std::string& 
     vfnCanaux = canaux;
 }
 
-InfosMPEG analyserTrames(std::span<const std::uint8_t> debut, std::uint64_t tailleFichier)
+namespace {
+
+// Where a scan of the start of a file stands: the next position to look at (1-based), and
+// whether the byte before it was 0xFF.
+struct Balayage {
+    std::size_t position = 1;
+    bool precedentFF = false;
+};
+
+// Scans on from `etat` through `debut`, the first bytes of a file of `tailleFichier` bytes.
+// When `complet`, `debut` holds every byte the scan may look at, and bytes past it count as 0.
+// Otherwise the scan stops without a value, ready to go on, at the first byte it would need
+// past `debut`.
+std::optional<InfosMPEG> balayer(std::span<const std::uint8_t> debut, bool complet, std::uint64_t tailleFichier,
+                                 Balayage& etat)
 {
+    complet = complet || tailleFichier <= debut.size();
     const std::size_t disponibles = static_cast<std::size_t>(std::min<std::uint64_t>(debut.size(), tailleFichier));
+    const auto present = [&](std::uint64_t position) { return complet || position <= disponibles; };
     // Positions are 1-based; bytes past the end of the file read as 0.
     const auto octet = [&](std::uint64_t position) -> char {
         return position >= 1 && position <= disponibles ? static_cast<char>(debut[position - 1]) : 0;
     };
 
     const std::size_t n = std::min(kOctetsExplores, disponibles);
-    bool precedentFF = false;
     bool valide = false;
     std::string kbps;
     std::string canaux;
     std::int32_t tailleTrame = 0;
-    for (std::size_t i = 1; i <= n; ++i) {
+    for (std::size_t& i = etat.position; i <= n; ++i) {
+        if (!etat.precedentFF) {
+            // Nothing happens until the next 0xFF.
+            const void* ff = std::memchr(debut.data() + (i - 1), 0xFF, n - (i - 1));
+            if (ff == nullptr) {
+                i = n + 1;
+                break;
+            }
+            i = static_cast<std::size_t>(static_cast<const std::uint8_t*>(ff) - debut.data()) + 1;
+        }
         const std::uint8_t b = debut[i - 1];
-        if ((b == 0xFA || b == 0xFB) && precedentFF) {
+        if ((b == 0xFA || b == 0xFB) && etat.precedentFF) {
+            if (!present(i + 2))
+                return std::nullopt;
             const char entete[4] = {octet(i - 1), octet(i), octet(i + 1), octet(i + 2)};
             fnAnalyserEntete(std::string_view(entete, 4), valide, kbps, canaux, tailleTrame);
             // An unusable header keeps the flag, so that a following 0xFA / 0xFB is tried too.
             if (valide) {
                 const std::uint64_t suivante = (i - 1) + static_cast<std::uint64_t>(tailleTrame);
+                if (!present(suivante + 1))
+                    return std::nullopt;
                 const auto s0 = static_cast<std::uint8_t>(octet(suivante));
                 const auto s1 = static_cast<std::uint8_t>(octet(suivante + 1));
                 if (s0 == 0xFF && (s1 & 0xE0) == 0xE0)
                     return infosTrame(std::move(kbps), std::move(canaux), tailleFichier);
-                precedentFF = false;
+                etat.precedentFF = false;
             }
         } else {
-            precedentFF = false;
+            etat.precedentFF = false;
         }
         if (b == 0xFF)
-            precedentFF = true;
+            etat.precedentFF = true;
     }
-    return {};
+    if (!complet && n < kOctetsExplores)
+        return std::nullopt;
+    return InfosMPEG{};
+}
+
+// The first read: the first frame of almost every file lies within it.
+constexpr std::size_t kPremierBloc = 4096;
+
+// How far to read when the scan needs more: twice as far, and at once past an ID3v2 tag at
+// the start (cover art, up to hundreds of KiB), which the scan has to cross before any frame.
+std::size_t prochaineLecture(std::span<const std::uint8_t> lus)
+{
+    std::size_t n = std::max(2 * lus.size(), kPremierBloc);
+    if (lus.size() >= 10 && lus[0] == 'I' && lus[1] == 'D' && lus[2] == '3'
+        && (lus[6] | lus[7] | lus[8] | lus[9]) < 0x80) {
+        const std::size_t tag = 10 + (std::size_t{lus[6]} << 21 | std::size_t{lus[7]} << 14
+                                      | std::size_t{lus[8]} << 7 | std::size_t{lus[9]});
+        n = std::max(n, tag + kPremierBloc);
+    }
+    return n;
+}
+
+}  // namespace
+
+InfosMPEG analyserTrames(std::span<const std::uint8_t> debut, std::uint64_t tailleFichier)
+{
+    Balayage etat;
+    return *balayer(debut, true, tailleFichier, etat);
+}
+
+std::optional<InfosMPEG> analyserTrames(DebutFichier& debut, std::uint64_t tailleFichier)
+{
+    Balayage etat;
+    for (std::size_t voulus = kPremierBloc;; voulus = prochaineLecture(debut.octets())) {
+        if (!debut.lireJusqua(voulus))
+            return std::nullopt;
+        if (std::optional<InfosMPEG> infos = balayer(debut.octets(), debut.complet(), tailleFichier, etat))
+            return infos;
+    }
+}
+
+InfosMPEG analyserFichier(const std::filesystem::path& chemin)
+{
+    const std::optional<FichierLecture> fichier = FichierLecture::ouvrir(chemin);
+    if (!fichier)
+        return {};
+    const std::uint64_t taille = fichier->taille();
+    DebutFichier debut(*fichier, static_cast<std::size_t>(std::min<std::uint64_t>(taille, kOctetsALire)));
+    return analyserTrames(debut, taille).value_or(InfosMPEG{});
 }
 
 void fnAnalyserMP3(const std::filesystem::path& vfnAdresse, std::string& vfnDuree, std::string& vfnSecondes,
                    std::string& vfnKbps, std::string& vfnCanaux)
 {
-    vfnDuree.clear();
-    vfnSecondes.clear();
-    vfnKbps.clear();
-    vfnCanaux.clear();
-    // One read covers the explored bytes and every second-sync position they can lead to.
-    const auto tampon = std::make_unique_for_overwrite<std::uint8_t[]>(kOctetsALire);
-    const std::span<std::uint8_t> debut(tampon.get(), kOctetsALire);
-    std::size_t lus = 0;
-    const std::optional<std::uint64_t> taille = lireDebut(vfnAdresse, debut, lus);
-    if (!taille)
-        return;
-    InfosMPEG infos = analyserTrames(debut.first(lus), *taille);
+    InfosMPEG infos = analyserFichier(vfnAdresse);
     vfnDuree = std::move(infos.duree);
     vfnSecondes = std::move(infos.secondes);
     vfnKbps = std::move(infos.kbps);

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace tulvane::metadata {
+
+class DebutFichier;
 
 // What the frame analysis reports; all four texts are empty when no frame was confirmed.
 struct InfosMPEG {
@@ -32,6 +35,10 @@ inline constexpr std::size_t kOctetsALire = kOctetsExplores + kTrameMaximale + 4
 // The duration is estimated from the whole file size at the first frame's bitrate.
 InfosMPEG analyserTrames(std::span<const std::uint8_t> debut, std::uint64_t tailleFichier);
 
+// The same on the start of an open file, read on only as far as the scan looks (from a few
+// KiB up to kOctetsALire bytes); no value on a read error.
+std::optional<InfosMPEG> analyserTrames(DebutFichier& debut, std::uint64_t tailleFichier);
+
 // Bitrate text for header byte b2, version "1.0" / "2.0" / "2.5" and layer "1" / "2" / "3";
 // "???" when the index gives none.
 std::string fnDebitBinaire(std::uint8_t vfnOctet, std::string_view vfnVersion, std::string_view vfnCouche);
@@ -41,7 +48,10 @@ std::string fnDebitBinaire(std::uint8_t vfnOctet, std::string_view vfnVersion, s
 void fnAnalyserEntete(std::string_view vfnEntete, bool& vfnValide, std::string& vfnKbps,
                       std::string& vfnCanaux, std::int32_t& vfnTailleTrame);
 
-// Analyses a file; a missing path, a folder, a named pipe or a device gives empty outputs.
+// Analyses a file; a missing path, a folder, a named pipe or a device gives empty texts.
+InfosMPEG analyserFichier(const std::filesystem::path& chemin);
+
+// The same, into the four texts.
 void fnAnalyserMP3(const std::filesystem::path& vfnAdresse, std::string& vfnDuree, std::string& vfnSecondes,
                    std::string& vfnKbps, std::string& vfnCanaux);
 

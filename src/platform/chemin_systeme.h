@@ -8,12 +8,18 @@
 
 namespace tulvane::platform {
 
-// A path as the system spells it, for the code that works on std::filesystem paths. A text
-// longer than any path the system opens names no file: it is not converted, which would copy
-// a huge field of a play list on every beat of the timers.
+// False for a text longer than any path the system opens: it names no file, and is never
+// copied on the beats of the timers (a play list may hold a field of any size).
+inline bool peutNommerUnFichier(const QString& chemin)
+{
+    return chemin.size() <= PATH_MAX;
+}
+
+// A path as the system spells it, for the code that works on std::filesystem paths; empty
+// for a text that names no file.
 inline std::filesystem::path cheminSysteme(const QString& chemin)
 {
-    if (chemin.size() > PATH_MAX)
+    if (!peutNommerUnFichier(chemin))
         return {};
     return std::filesystem::path(QFile::encodeName(chemin).toStdString());
 }

@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tulvane::platform {
 
 // The Qt view that mirrors the rows. It brings pending selection changes of the program up
@@ -388,6 +390,23 @@ void ListView::setSubItem(int item, int k, const QString& text)
     const int r = rowOf(item);
     if (r >= 0 && k >= 0)
         model_->setCell(r, k, text);
+}
+
+ListView::ChangeBatch::ChangeBatch(ListView& list) : model_(*list.model_)
+{
+    model_.beginChanges();
+}
+
+ListView::ChangeBatch::~ChangeBatch()
+{
+    model_.endChanges();
+}
+
+void ListView::setSubItems(int item, std::span<const std::pair<int, QString>> texts)
+{
+    const int r = rowOf(item);
+    if (r >= 0 && std::all_of(texts.begin(), texts.end(), [](const auto& t) { return t.first >= 0; }))
+        model_->setCells(r, texts);
 }
 
 QString ListView::tag(int item) const

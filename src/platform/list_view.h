@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace tulvane::platform {
@@ -34,6 +35,19 @@ public:
     /// Setting cancel keeps the old text; otherwise the text becomes newText.
     using AfterLabelEditHandler =
         std::function<void(int item, const QString& newText, bool& cancel)>;
+
+    /// While one lives, the changes of the items' texts, marks and faces reach the view
+    /// together when it ends: for loops that change many items.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(ListView& list);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        ListViewModel& model_;
+    };
 
     explicit ListView(QWidget* parent = nullptr);
     ~ListView() override;
@@ -84,6 +98,8 @@ public:
     /// Valid until the list changes.
     std::span<const QString> texts(int item) const;
     void setSubItem(int item, int k, const QString& text);
+    // Several sub-items (k, text) of an item at once: one repaint for them all.
+    void setSubItems(int item, std::span<const std::pair<int, QString>> texts);
     /// Free text the program attaches to an item; never shown.
     QString tag(int item) const;
     void setTag(int item, const QString& tag);

@@ -10,6 +10,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <utility>
 #include <numeric>
 
 namespace tulvane::platform {
@@ -378,28 +379,64 @@ void ListViewModel::clearRows()
 
 void ListViewModel::emitCellChanged(int r, int column, const QList<int>& roles)
 {
-    if (column < columnCount()) {
-        const QModelIndex i = index(r, column);
-        emit dataChanged(i, i, roles);
+    signalChange(r, column, column, roles);
+}
+
+void ListViewModel::signalChange(int r, int first, int last, const QList<int>& roles)
+{
+    if (first >= columnCount())
+        return;
+    if (changesDepth_ > 0) {
+        changedInBatch_ = true;
+        return;
     }
+    emit dataChanged(index(r, first), index(r, std::min(last, columnCount() - 1)), roles);
+}
+
+void ListViewModel::beginChanges()
+{
+    ++changesDepth_;
+}
+
+void ListViewModel::endChanges()
+{
+    if (--changesDepth_ > 0 || !std::exchange(changedInBatch_, false) || order_.empty())
+        return;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void ListViewModel::setCell(int r, int column, const QString& text)
 {
+    const std::pair<int, QString> cellule(column, text);
+    setCells(r, {&cellule, 1});
+}
+
+void ListViewModel::setCells(int r, std::span<const std::pair<int, QString>> cells)
+{
     ListViewRow& target = mutableRow(r);
-    const auto c = static_cast<std::size_t>(column);
-    if (c >= target.cells.size()) {
-        if (text.isEmpty())
-            return;
-        target.cells.resize(c + 1);
+    int first = -1;
+    int last = -1;
+    bool indexedChanged = false;
+    for (const auto& [column, text] : cells) {
+        const auto c = static_cast<std::size_t>(column);
+        if (c >= target.cells.size()) {
+            if (text.isEmpty())
+                continue;
+            target.cells.resize(c + 1);
+        }
+        if (target.cells[c] == text)
+            continue;
+        target.cells[c] = text;
+        first = first < 0 ? column : std::min(first, column);
+        last = std::max(last, column);
+        indexedChanged = indexedChanged || column == indexedColumn_;
     }
-    if (target.cells[c] == text)
+    if (first < 0)
         return;
-    target.cells[c] = text;
     ++revision_;
-    if (column == indexedColumn_)
+    if (indexedChanged)
         dropIndex();
-    emitCellChanged(r, column, {Qt::DisplayRole, Qt::EditRole});
+    signalChange(r, first, last, {Qt::DisplayRole, Qt::EditRole});
 }
 
 void ListViewModel::setTag(int r, const QString& tag)

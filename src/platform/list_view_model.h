@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 class QMimeData;
@@ -72,6 +74,9 @@ public:
     void clearRows();
 
     void setCell(int r, int column, const QString& text);
+    // Several cells of row r at once, as setCell sets each, with one change signal for the
+    // cells that changed.
+    void setCells(int r, std::span<const std::pair<int, QString>> cells);
     void setTag(int r, const QString& tag);
     void setChecked(int r, bool checked);
     void setBold(int r, bool bold);
@@ -88,6 +93,12 @@ public:
     void sortByColumn(int column);
     // New rows go where they are put again.
     void stopSorting();
+
+    // From beginChanges to the matching endChanges, the changes of cells, marks and faces are
+    // signalled once, at the end, as one change of every row: a loop over many rows then
+    // costs no signal per row.
+    void beginChanges();
+    void endChanges();
 
 private:
     struct Column {
@@ -109,6 +120,8 @@ private:
     void indexAppendedRows(int first) const;
     void dropIndex();
     const QHash<QString, int>& firstRowByText() const;
+    // Cells first to last of row r changed.
+    void signalChange(int r, int first, int last, const QList<int>& roles);
 
     // Row r lives in slots_[order_[r]]: inserting, removing or sorting rows moves four-byte
     // numbers, not rows, so a row goes to its place in a long sorted list at once. Slots
@@ -128,6 +141,8 @@ private:
     mutable QHash<QString, int> firstRow_;
     mutable bool indexBuilt_ = false;
     mutable int lookupsSinceChange_ = 0;
+    int changesDepth_ = 0;
+    bool changedInBatch_ = false;
 };
 
 }  // namespace tulvane::platform

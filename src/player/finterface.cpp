@@ -278,15 +278,20 @@ void FInterface::Timer1_Timer()
     BTNcmd[0]->setVisible(ctx_.vEtat != 2);
     BTNcmd[4]->setVisible(ctx_.vEtat == 2);
 
-    m3.fnAfficherTemps();
+    // The position is asked of the playing pipeline: once a beat, unless the file changed.
+    double position = piste.CurrentPosition();
+    double duree = piste.Duration();
+    m3.fnAfficherTemps(position, duree);
 
     // Only the end of the file stops the player while the state still says playing.
-    if (ctx_.vEtat == 2 && piste.PlayState() == components::MediaPlayer::Stopped)
+    if (ctx_.vEtat == 2 && piste.PlayState() == components::MediaPlayer::Stopped) {
         m3.fnPisteSuivante();
+        position = piste.CurrentPosition();
+        duree = piste.Duration();
+    }
 
-    const double duree = piste.Duration();
     if (duree != 0)
-        Image4->setLeft(kImage1.gauche + arrondi(piste.CurrentPosition() * (Image1->Width() / duree)));
+        Image4->setLeft(kImage1.gauche + arrondi(position * (Image1->Width() / duree)));
 
     Picture2->setVisible(ctx_.fListe().nombreLignes() == 0);
 }

@@ -114,18 +114,26 @@ int Module3::fnMarquerPiste()
 
 void Module3::fnAfficherTemps()
 {
+    fnAfficherTemps(piste().CurrentPosition(), piste().Duration());
+}
+
+void Module3::fnAfficherTemps(double position, double duree)
+{
     FInterface& f = ctx_.fInterface();
-    const double position = piste().CurrentPosition();
-    const double duree = piste().Duration();
     if (ctx_.vEtat != 0)
         f.Label4->setText(temps(position));
     f.Label6->setText(duree == 0 ? QStringLiteral("00:00") : temps(duree - position));
     f.Label3->setText(temps(duree));
 }
 
+void Module3::chargerFichier(const QString& chemin)
+{
+    piste().setFileName(platform::peutNommerUnFichier(chemin) ? chemin : QString());
+}
+
 void Module3::chargerLigne(int ligne)
 {
-    piste().setFileName(ctx_.fListe().cheminLigne(ligne));
+    chargerFichier(ctx_.fListe().cheminLigne(ligne));
     if (ctx_.vEtat != 0)
         fnLecture();
     fnMarquerPiste();

@@ -27,6 +27,8 @@ public:
     void fnSilence();
     int fnMarquerPiste();
     void fnAfficherTemps();
+    // The same from the file player's position and duration, already read.
+    void fnAfficherTemps(double position, double duree);
     void fnPisteSuivante();
 
     // Previous and next row of the list, round and round; a stopped player only loads it.
@@ -35,6 +37,10 @@ public:
 
     // The file player failed to play its file, now or later in the background.
     void surEchecLecture(const components::PlayError& erreur);
+
+    // Gives the file player a file, unloaded. A text that names no file empties the player
+    // instead: it can never become the current file.
+    void chargerFichier(const QString& chemin);
 
     // Opens the single-file tag editor on a file, unless the file player holds it.
     void fnEditerTag(const QString& vfnAdresse);

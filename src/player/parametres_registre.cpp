@@ -127,7 +127,7 @@ void fnLireParametres(app::Contexte& contexte)
             const int ligne = pose >= 1 && pose <= lignes ? static_cast<int>(pose) : 1;
             liste.Liste->setSelected(ligne, true);
             liste.Liste->ensureVisible(ligne);
-            contexte.fPiste().Piste().setFileName(liste.cheminLigne(ligne));
+            contexte.module3().chargerFichier(liste.cheminLigne(ligne));
             liste.Atteindre_Click();
         }
     }

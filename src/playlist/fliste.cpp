@@ -3,7 +3,7 @@
 #include "app/contexte.h"
 #include "components/file_work.h"
 #include "components/media_player.h"
-#include "metadata/mpeg.h"
+#include "metadata/analyse_suivie.h"
 #include "platform/chemin_systeme.h"
 #include "platform/label_text.h"
 #include "platform/list_view.h"
@@ -419,20 +419,18 @@ void FListe::fnAjouterFichierLite(const QString& vfnAdresse)
     }
     if (courante == 0) {
         Liste->setSelected(1, true);
-        ctx_.fPiste().Piste().setFileName(cheminLigne(Liste->selectedItem()));
+        ctx_.module3().chargerFichier(cheminLigne(Liste->selectedItem()));
     }
 }
 
 void FListe::fnAfficherInfosPiste(int ligne)
 {
-    std::string duree, secondes, kbps, canaux;
-    metadata::fnAnalyserMP3(platform::cheminSysteme(cheminLigne(ligne)), duree, secondes, kbps, canaux);
-    if (kbps.empty())
-        kbps = "128";
+    // Ten times a second: the file is read again only when it may have changed.
+    const metadata::InfosMPEG& infos = analyseCourante_.analyser(platform::cheminSysteme(cheminLigne(ligne)));
     player::FInterface& f = ctx_.fInterface();
-    QString qualite = texte(kbps) + " kbps";
-    if (!canaux.empty())
-        qualite += " - " + texte(canaux);
+    QString qualite = (infos.kbps.empty() ? QStringLiteral("128") : texte(infos.kbps)) + " kbps";
+    if (!infos.canaux.empty())
+        qualite += " - " + texte(infos.canaux);
     f.Label10->setText(qualite);
     f.Label11->setText(joindre(Liste->subItem(ligne, kAuteur), Liste->subItem(ligne, kTitre)));
     f.Label12->setText(joindre(Liste->subItem(ligne, kAlbum), Liste->subItem(ligne, kStyle).remove('&')));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metadata/analyse_suivie.h"
 #include "platform/ansi_text.h"
 #include "playlist/favoris.h"
 #include "playlist/playlist_file.h"
@@ -248,6 +249,7 @@ private:
     QHash<QString, std::function<void()>> commandes_;
     QHash<QString, QAction*> menus_;
     std::array<QAction*, 20> boutons_{};
+    metadata::AnalyseSuivie analyseCourante_;  // the current row's file, for the player window
 
     // What the last marking painted, so that an append repaints only the new row.
     struct Marquage {

@@ -10,7 +10,9 @@
 
 #include <QProgressBar>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace tulvane::playlist {
 
@@ -32,17 +34,21 @@ void FListe::Actualiser_Click()
     ProgressBar1->setValue(0);
     ProgressBar1->setVisible(true);
     std::optional<platform::Hourglass> sablier(std::in_place);
+    // The rows reach the view together, and before each question.
+    std::optional<platform::ListView::ChangeBatch> lot(std::in_place, *Liste);
 
     EtapesActualisation etapes;
     etapes.relire = [this](int ligne) { return relireLigne(ligne); };
     etapes.demander = [&](int ligne) {
         Liste->setSelected(ligne, true);
         sablier.reset();  // the question is answered with the ordinary pointer
+        lot.reset();
         const platform::MessageAnswer reponse = dialogues.messageBox(
             "Le fichier '" + cheminLigne(ligne) + "' est introuvable.\nSouhaitez-vous le supprimer de la liste ?\n\n"
                 "(Pour annuler l'actualisation de la liste, cliquez sur Annuler)",
             "Erreur d'actualisation", platform::MessageIcon::Critical, platform::MessageButtons::YesNoCancel);
         sablier.emplace();
+        lot.emplace(*Liste);
         switch (reponse) {
         case platform::MessageAnswer::Yes:
             return ReponseLigneAbsente::Supprimer;
@@ -54,6 +60,7 @@ void FListe::Actualiser_Click()
     };
     etapes.supprimer = [this](int ligne) { Liste->remove(ligne); };
     actualiserLignes(n, etapes);
+    lot.reset();
 
     ProgressBar1->setVisible(false);
     sablier.reset();
@@ -72,13 +79,14 @@ bool FListe::relireLigne(int ligne)
     ProgressBar1->setValue(ligne);
     if (f.lecture == TextesFichier::Lecture::Illisible)
         return true;
-    Liste->setSubItem(ligne, kAuteur, f.auteur);
-    Liste->setSubItem(ligne, kTitre, f.titre);
-    Liste->setSubItem(ligne, kAlbum, f.album);
-    Liste->setSubItem(ligne, kStyle, f.style);
-    Liste->setSubItem(ligne, kCommentaires, f.commentaire);
-    Liste->setSubItem(ligne, kKbps, f.kbps);
-    Liste->setSubItem(ligne, kDuree, f.duree);
+    const std::array<std::pair<int, QString>, 7> textes = {{{kAuteur, f.auteur},
+                                                            {kTitre, f.titre},
+                                                            {kAlbum, f.album},
+                                                            {kStyle, f.style},
+                                                            {kCommentaires, f.commentaire},
+                                                            {kKbps, f.kbps},
+                                                            {kDuree, f.duree}}};
+    Liste->setSubItems(ligne, textes);
     return true;
 }
 

@@ -118,7 +118,7 @@ void FListe::fnChargerListe(const QString& vfnAdresse)
     components::MediaPlayer& piste = ctx_.fPiste().Piste();
     if (Liste->count() > 0) {
         piste.setAutoStart(false);
-        piste.setFileName(cheminLigne(1));
+        ctx_.module3().chargerFichier(cheminLigne(1));
         piste.Pause();
         Liste->setSelected(1, true);
     } else {

@@ -72,11 +72,11 @@ void FListe::vcmd_d_Click()
     const int ligne = Liste->selectedItem();
     if (ligne == 0)
         return;
-    components::MediaPlayer& piste = ctx_.fPiste().Piste();
-    piste.setFileName(cheminLigne(ligne));
-    piste.setAutoStart(false);
-    ctx_.module3().fnMarquerPiste();
-    ctx_.module3().fnLecture();
+    player::Module3& m3 = ctx_.module3();
+    m3.chargerFichier(cheminLigne(ligne));
+    ctx_.fPiste().Piste().setAutoStart(false);
+    m3.fnMarquerPiste();
+    m3.fnLecture();
 }
 
 void FListe::Liste_DblClick()

@@ -4,12 +4,16 @@
 #include "metadata/mpeg.h"
 
 #include "support/bytes.h"
+#include "support/octets_lus.h"
 #include "support/sans_attente.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using namespace tulvane::metadata;
 using tulvane::test::Bytes;
@@ -125,5 +129,117 @@ INSTANTIATE_TEST_SUITE_P(Tailles, UneSeuleLecture,
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              return "Bytes" + std::to_string(info.param);
                          });
+
+}  // namespace
+
+namespace {
+
+// A file of `taille` bytes with no sync byte but the ones placed: an ID3v2 tag of `tag`
+// bytes in front when not 0, then a 128 kbit/s frame header at `trame` and the sync that
+// confirms it 417 bytes further.
+Bytes fichierAvecTrame(std::size_t taille, std::size_t tag, std::size_t trame)
+{
+    Bytes octets(taille);
+    for (std::size_t i = 0; i < taille; ++i)
+        octets[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    if (tag != 0) {
+        const std::size_t corps = tag - 10;
+        tulvane::test::put(octets, 0,
+                           tulvane::test::bytes({'I', 'D', '3', 3, 0, 0, static_cast<int>(corps >> 21 & 0x7F),
+                                                 static_cast<int>(corps >> 14 & 0x7F), static_cast<int>(corps >> 7 & 0x7F),
+                                                 static_cast<int>(corps & 0x7F)}));
+    }
+    tulvane::test::put(octets, trame, tulvane::test::bytes({0xFF, 0xFB, 0x90, 0x64}));
+    tulvane::test::put(octets, trame + 417, tulvane::test::bytes({0xFF, 0xFB}));
+    octets.resize(taille);
+    return octets;
+}
+
+struct Placement {
+    std::size_t tag;    // bytes of ID3v2 tag in front, 0 for none
+    std::size_t trame;  // where the header starts
+};
+
+void PrintTo(const Placement& p, std::ostream* out)
+{
+    *out << "tag " << p.tag << ", frame at " << p.trame;
+}
+
+// Every edge where a read of the start may stop: the header or its confirming sync just
+// before, across and after it, whatever the tag in front.
+std::vector<Placement> placementsAuxBords()
+{
+    std::vector<Placement> cas;
+    const auto autour = [&](std::size_t tag, std::size_t bord) {
+        for (std::size_t ecart = 0; ecart <= 5; ++ecart) {
+            if (bord + ecart >= tag + 5)
+                cas.push_back({tag, bord + ecart - 5});  // the header across the edge
+            if (bord + ecart >= tag + 422)
+                cas.push_back({tag, bord + ecart - 5 - 417});  // the confirming sync across it
+        }
+    };
+    for (const std::size_t bord : {4096, 8192, 16384, 32768, 50000, 50422})
+        autour(0, bord);
+    for (const std::size_t tag : {1024, 30000, 45000, 60000, 200000}) {
+        cas.push_back({tag, tag});
+        autour(tag, tag + 4096);
+        for (const std::size_t bord : {4096, 8192, 16384, 32768, 50000})
+            if (bord > tag)
+                autour(tag, bord);
+    }
+    std::sort(cas.begin(), cas.end(), [](const Placement& a, const Placement& b) {
+        return std::tie(a.tag, a.trame) < std::tie(b.tag, b.trame);
+    });
+    cas.erase(std::unique(cas.begin(), cas.end(),
+                          [](const Placement& a, const Placement& b) { return a.tag == b.tag && a.trame == b.trame; }),
+              cas.end());
+    return cas;
+}
+
+class TrameAuBordDUneLecture : public testing::TestWithParam<Placement> {};
+
+TEST_P(TrameAuBordDUneLecture, GivesWhatTheWholeStartGives)
+{
+    const Placement p = GetParam();
+    const std::size_t taille = 300000;
+    const Bytes octets = fichierAvecTrame(taille, p.tag, p.trame);
+    TempFolder dossier;
+    const fs::path chemin = dossier / "piste.mp3";
+    tulvane::test::writeFile(chemin, octets);
+
+    const InfosMPEG attendues = analyserTrames(std::span(octets).first(kOctetsALire), taille);
+    EXPECT_EQ(attendues.kbps, p.trame + 2 <= kOctetsExplores ? "128" : "");
+    const std::optional<InfosFichier> infos = lireInfosFichier(chemin);
+    ASSERT_TRUE(infos.has_value());
+    const InfosMPEG seule = analyserFichier(chemin);
+    for (const InfosMPEG* lues : {&infos->trames, &seule}) {
+        EXPECT_EQ(lues->kbps, attendues.kbps);
+        EXPECT_EQ(lues->duree, attendues.duree);
+        EXPECT_EQ(lues->secondes, attendues.secondes);
+        EXPECT_EQ(lues->canaux, attendues.canaux);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bords, TrameAuBordDUneLecture, testing::ValuesIn(placementsAuxBords()),
+                         [](const testing::TestParamInfo<Placement>& info) {
+                             return "Tag" + std::to_string(info.param.tag) + "Frame" + std::to_string(info.param.trame);
+                         });
+
+// A large file whose first frame opens it costs one small read and the tag record, not the
+// whole explored start.
+TEST(LireInfosFichier, ReadsOnlyAsFarAsTheScanLooks)
+{
+    TempFolder dossier;
+    const fs::path chemin = dossier / "piste.mp3";
+    tulvane::test::writeFile(chemin, fichierAvecTrame(5'000'000, 0, 0));
+    const std::uint64_t avant = tulvane::test::octetsLusParLeProcessus();
+    const std::optional<InfosFichier> infos = lireInfosFichier(chemin);
+    const InfosMPEG seule = analyserFichier(chemin);
+    const std::uint64_t lus = tulvane::test::octetsLusParLeProcessus() - avant;
+    ASSERT_TRUE(infos.has_value());
+    EXPECT_EQ(infos->trames.kbps, "128");
+    EXPECT_EQ(seule.kbps, "128");
+    EXPECT_LT(lus, 3 * 4096u);
+}
 
 }  // namespace

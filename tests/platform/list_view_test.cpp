@@ -1,7 +1,9 @@
 #include "platform/list_view.h"
 
 #include <QAbstractItemModelTester>
+#include <array>
 #include <functional>
+#include <utility>
 #include <QApplication>
 #include <QBrush>
 #include <QFont>
@@ -188,6 +190,60 @@ TEST_F(ListViewTest, SubItemsFillTheColumnsAfterTheText)
     EXPECT_EQ(list.subItem(1, 11), "");
     list.setTag(1, "/music/");
     EXPECT_EQ(list.tag(1), "/music/");
+}
+
+// Several sub-items set at once give what setting each gives, with one change signal for
+// the cells that changed, and none when nothing did.
+TEST_F(ListViewTest, SubItemsSetTogetherChangeTheirCellsAtOnce)
+{
+    list.add("x.mp3");
+    list.setSubItem(1, 2, "titre");
+    QSignalSpy changes(tree()->model(), &QAbstractItemModel::dataChanged);
+    const auto revision = list.revision();
+    const std::array<std::pair<int, QString>, 4> textes = {{{1, "auteur"}, {2, "titre"}, {5, "128 kbps"}, {12, "caché"}}};
+    list.setSubItems(1, textes);
+    EXPECT_EQ(list.subItem(1, 1), "auteur");
+    EXPECT_EQ(list.subItem(1, 2), "titre");
+    EXPECT_EQ(list.subItem(1, 5), "128 kbps");
+    EXPECT_EQ(list.subItem(1, 12), "caché");
+    EXPECT_EQ(tree()->model()->data(cell(1, 6)).toString(), "128 kbps");
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].toModelIndex(), cell(1, 2));
+    EXPECT_EQ(changes[0][1].toModelIndex(), cell(1, tree()->model()->columnCount()));
+    EXPECT_NE(list.revision(), revision);
+
+    list.setSubItems(1, textes);
+    EXPECT_EQ(changes.size(), 1);
+    const std::array<std::pair<int, QString>, 2> horsListe = {{{-1, "rien"}, {3, "album"}}};
+    list.setSubItems(1, horsListe);
+    list.setSubItems(9, textes);
+    EXPECT_EQ(list.subItem(1, 3), "");
+    EXPECT_EQ(changes.size(), 1);
+}
+
+// Changes made while a batch lives reach the view as one change of every row when the last
+// batch ends; a batch that changed nothing says nothing.
+TEST_F(ListViewTest, ABatchOfChangesIsSignalledOnceAtItsEnd)
+{
+    addRows({"a", "b", "c"});
+    QSignalSpy changes(tree()->model(), &QAbstractItemModel::dataChanged);
+    {
+        const ListView::ChangeBatch lot(list);
+        {
+            const ListView::ChangeBatch interieur(list);
+            list.setSubItem(1, 2, "titre");
+            list.setForeColor(3, 0xFF0000);
+        }
+        list.setBold(2, true);
+        EXPECT_EQ(changes.size(), 0);
+    }
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].toModelIndex(), cell(1, 1));
+    EXPECT_EQ(changes[0][1].toModelIndex(), cell(3, tree()->model()->columnCount()));
+    EXPECT_EQ(list.subItem(1, 2), "titre");
+    EXPECT_TRUE(list.isBold(2));
+    { const ListView::ChangeBatch rien(list); }
+    EXPECT_EQ(changes.size(), 1);
 }
 
 TEST_F(ListViewTest, ItemsAddedWholeAreFoundByAnyColumn)

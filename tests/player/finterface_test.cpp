@@ -182,6 +182,50 @@ TEST_F(FInterfaceTest, TheHeartbeatShowsTitleStateVolumeTimesAndTheNotice)
     EXPECT_EQ(f.ImgEtat->picture().toImage(), player::iconeEtat(1).toImage());
 }
 
+// Counts the paintings of a window and its controls.
+class CompteurDePeintures : public QObject {
+public:
+    explicit CompteurDePeintures(QWidget& fenetre)
+    {
+        fenetre.installEventFilter(this);
+        for (QWidget* controle : fenetre.findChildren<QWidget*>())
+            controle->installEventFilter(this);
+    }
+    int peintures = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++peintures;
+        return false;
+    }
+};
+
+TEST_F(FInterfaceTest, BeatsThatChangeNothingPaintNothing)
+{
+    lignes({"Un titre.wav"}, 239.7);
+    jouer(1);
+    f.show();
+    liste.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+    piste.advance(59.2);
+    f.Timer1_Timer();
+    liste.Timer1_Timer();
+    QTest::qWait(50);
+
+    CompteurDePeintures lecteur(f);
+    CompteurDePeintures fenetreListe(liste);
+    for (int battement = 0; battement < 4; ++battement) {
+        f.Timer1_Timer();
+        liste.Timer1_Timer();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(lecteur.peintures, 0);
+    EXPECT_EQ(fenetreListe.peintures, 0);
+}
+
 struct Curseur {
     double duree;
     double position;

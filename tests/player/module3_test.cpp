@@ -3,9 +3,14 @@
 #include "player/finterface.h"
 #include "player/module3.h"
 #include "playlist/fliste.h"
+#include "playlist/playlist_file.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <gtest/gtest.h>
+
+#include <climits>
 
 using namespace tulvane;
 using platform::MessageAnswer;
@@ -203,3 +208,68 @@ TEST_F(Module3Test, TimeLabels)
 }
 
 }  // namespace
+
+// A play-list field longer than any path the system opens names no file, whichever road
+// would load it into the file player: the player is emptied, so its heartbeat and the
+// tracking tick never carry the text.
+struct CheminTropLong {
+    const char* nom;
+    void (*charger)(test::ContexteDeTest& t, const QString& chemin);
+};
+
+class ATextLongerThanAnyPath : public testing::TestWithParam<CheminTropLong> {};
+
+TEST_P(ATextLongerThanAnyPath, IsNeverLoadedIntoTheFilePlayer)
+{
+    test::ContexteDeTest t;
+    app::Contexte& ctx = t.ctx();
+    playlist::FListe& liste = ctx.fListe();
+    const QString chemin = QDir(QString::fromStdString(t.dossier().path().string()))
+                               .filePath(QString(PATH_MAX, u'x') + ".mp3");
+    GetParam().charger(t, chemin);
+
+    EXPECT_EQ(t.piste().FileName(), "");
+    ctx.fInterface().Timer1_Timer();
+    liste.Timer1_Timer();
+    EXPECT_EQ(ctx.fInterface().Label2->text(), "");
+    EXPECT_EQ(ctx.vIndexPiste, 0);
+    EXPECT_EQ(ctx.vEtat, 0);
+    EXPECT_TRUE(t.dialogues().questions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ATextLongerThanAnyPath,
+    testing::Values(
+        CheminTropLong{"RowOneOfAnOpenedList",
+                       [](test::ContexteDeTest& t, const QString& chemin) {
+                           const playlist::TextesLigne ligne = {"x.mp3", "", "", "", "", "128 kbps",
+                                                                chemin.toStdString(), "", ""};
+                           const QString fichier = t.fichier("longue.tvl4");
+                           QFile f(fichier);
+                           ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                           f.write(QByteArray::fromStdString(playlist::ecrireFichierPlayList({&ligne})));
+                           f.close();
+                           t.ctx().fListe().fnChargerListe(fichier);
+                       }},
+        CheminTropLong{"AnAddedFile",
+                       [](test::ContexteDeTest& t, const QString& chemin) {
+                           t.ctx().fListe().fnAjouterFichierLite(chemin);
+                       }},
+        CheminTropLong{"TheNextRow",
+                       [](test::ContexteDeTest& t, const QString& chemin) {
+                           playlist::FListe& liste = t.ctx().fListe();
+                           liste.fnAjouterFichierLite(t.fichier("a.wav"));
+                           liste.fnAjouterFichierLite(chemin);
+                           liste.Timer1_Timer();
+                           t.ctx().module3().fnSuivante();
+                       }},
+        CheminTropLong{"TheRowPlayedFromTheList",
+                       [](test::ContexteDeTest& t, const QString& chemin) {
+                           playlist::FListe& liste = t.ctx().fListe();
+                           liste.fnAjouterFichierLite(t.fichier("a.wav"));
+                           liste.fnAjouterFichierLite(chemin);
+                           liste.Liste->setSelected(1, false);
+                           liste.Liste->setSelected(2, true);
+                           liste.vcmd_d_Click();
+                       }}),
+    [](const auto& info) { return std::string(info.param.nom); });

@@ -6,6 +6,7 @@
 #include "support/bytes.h"
 #include "support/case_names.h"
 #include "support/media.h"
+#include "support/octets_lus.h"
 
 #include <QAction>
 #include <QFile>
@@ -112,6 +113,28 @@ TEST_F(FListeTest, CurrentRowDetailsGoToThePlayerWindow)
     EXPECT_EQ(f.Label10->text(), "128 kbps - Joint Stereo");
     EXPECT_EQ(f.Label11->text(), "Titre seul");
     EXPECT_EQ(f.Label12->text(), "Album - RB");
+}
+
+// The tracking tick shows the current file's details ten times a second without reading the
+// file again, until the file changes.
+TEST_F(FListeTest, TheCurrentFileIsReadAgainOnlyWhenItChanged)
+{
+    const auto chemin = t.dossier() / "chanson.mp3";
+    test::writeFile(chemin, test::mp3Tague(60000, "Artiste", "Titre"));
+    liste.fnAjouterFichierLite(QString::fromStdString(chemin.string()));
+    player::FInterface& f = t.ctx().fInterface();
+    liste.Timer1_Timer();
+    ASSERT_EQ(f.Label10->text(), "128 kbps - Joint Stereo");
+
+    const std::uint64_t avant = test::octetsLusParLeProcessus();
+    for (int tic = 0; tic < 10; ++tic)
+        liste.Timer1_Timer();
+    EXPECT_LT(test::octetsLusParLeProcessus() - avant, 4096u);
+    EXPECT_EQ(f.Label10->text(), "128 kbps - Joint Stereo");
+
+    test::writeFile(chemin, test::filled(60000));
+    liste.Timer1_Timer();
+    EXPECT_EQ(f.Label10->text(), "128 kbps");
 }
 
 // Tags and file names are shown as typed, never read as markup.
