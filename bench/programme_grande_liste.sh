@@ -81,14 +81,14 @@ processeur() {  # percent of one core over $duree seconds
 # The play-list window (the player's list button), then a list opened by its open dialog.
 montrer_liste() {
     local lecteur
-    lecteur=$(xdotool search --onlyvisible --name 'Lecteur Multimédia' | head -n 1)
+    lecteur=$(fenetre_nommee '^Lecteur Multimédia$')
     xdotool mousemove --window "$lecteur" 128 16 click 1
     attendre 20 fenetre_visible 676x519 || echec "la fenêtre de la liste n'est pas apparue"
     calme
 }
 ouvrir_liste() {  # list path
     local fenetre_liste
-    fenetre_liste=$(xdotool search --onlyvisible --name '^Tulvane ADV' | head -n 1)
+    fenetre_liste=$(fenetre_nommee '^Tulvane ADV')
     xdotool mousemove --window "$fenetre_liste" 600 420 click 1
     xdotool key --clearmodifiers ctrl+o
     attendre 20 fenetre_visible 629x412 || echec "la boîte d'ouverture n'est pas apparue"

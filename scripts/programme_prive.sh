@@ -57,19 +57,29 @@ fenetre() {
 }
 fenetre_visible() { [ -n "$(fenetre "$1")" ]; }
 
+# The id of the first viewable window whose name matches the pattern, "" after 10 s without
+# one. xdotool gives up when a window vanishes while it walks the tree: it is asked again.
+fenetre_nommee() {
+    local id=""
+    chercher() { id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" && [ -n "$id" ]; }
+    attendre 10 chercher "$1" || true
+    echo "$id"
+}
+
 # "+X+Y" of the program's icon in trayer's notification area, "" until it shows there: the icon
 # docks in trayer's window (framed or not by a window manager) as a child window of its own.
 icone_zone_notification() {
     local panneau
-    panneau="$(xwininfo -root -tree | awk '/"panel"/ { print $1; exit }')"
+    # A window that vanishes during the walk fails it: "" then, and the caller asks again.
+    panneau="$(xwininfo -root -tree 2>/dev/null | awk '/"panel"/ { print $1; exit }')"
     [ -n "$panneau" ] || return 0
-    xwininfo -tree -id "$panneau" | awk '/[0-9]+x[0-9]+\+/ && !/"panel"/ { print $1, $NF }' |
+    xwininfo -tree -id "$panneau" 2>/dev/null | awk '/[0-9]+x[0-9]+\+/ && !/"panel"/ { print $1, $NF }' |
         while read -r id place; do
-            if xwininfo -id "$id" | grep -q IsViewable; then
+            if xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
                 echo "$place"
                 break
             fi
-        done
+        done || true
 }
 
 # How many of the program's windows without a frame (its menus, or every window without a

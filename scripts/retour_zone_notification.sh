@@ -20,7 +20,8 @@ attendre 15 gestionnaire_pret || echec "openbox n'a pas démarré"
 
 lancer programme "$programme"
 attendre 20 fenetre_visible 329x317 || echec "la fenêtre du lecteur n'est pas apparue"
-lecteur="$(xdotool search --onlyvisible --name '^Lecteur Multimédia$' | head -n 1)"
+lecteur="$(fenetre_nommee '^Lecteur Multimédia$')"
+[ -n "$lecteur" ] || echec "la fenêtre du lecteur est introuvable"
 geometrie="$(fenetre 329x317)"  # "329x317+X+Y"
 gauche=$(echo "$geometrie" | sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\1/')
 haut=$(echo "$geometrie" | sed -E 's/^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$/\2/')
