@@ -7,6 +7,7 @@
 #include "playlist/export_csv.h"
 #include "playlist/fliste.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -22,8 +23,9 @@ std::u16string_view vue(const QString& texte)
 }
 
 // The export's bytes: the column titles, then the nine texts of each selected row. Each line
-// is gathered as the row holds its texts, with no copy of its cells, then converted into
-// the export, which is sized from the first row so that it is seldom grown again.
+// is gathered from the row's shared texts, then converted into the export, which is sized
+// from the first row so that it is seldom grown again: at most by a bounded guess, since one
+// huge first row would otherwise ask for that size times the row count.
 QByteArray texteCsv(const platform::ListView& liste, int& nombre)
 {
     nombre = 0;
@@ -55,7 +57,8 @@ QByteArray texteCsv(const platform::ListView& liste, int& nombre)
         ajouterLigneCsv(ligne, vues);
         texte += QStringView(ligne).toUtf8();
         if (!dimensionne) {
-            texte.reserve(texte.size() * nombre * 5 / 4);
+            constexpr qsizetype kEstimationMax = qsizetype(64) << 20;
+            texte.reserve(std::min(texte.size() * nombre * 5 / 4, kEstimationMax));
             dimensionne = true;
         }
     }

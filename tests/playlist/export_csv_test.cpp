@@ -137,6 +137,27 @@ TEST_F(Export, AFileThatCannotBeWrittenIsSaidAndNothingIsLeft)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The export is sized from its first row: a huge first row must not make it ask for that
+// size times the row count.
+TEST_F(Export, AHugeFirstRowIsExportedWhole)
+{
+    vue.clear();
+    const QString enorme(50'000'000, u'x');
+    vue.addItems({{"grand.mp3", enorme}});
+    std::vector<std::vector<QString>> autres(2000, std::vector<QString>{"petit.mp3"});
+    vue.addItems(std::move(autres));
+    liste.Sélectionner_tout_Click();
+    std::string attendu = std::string(kEntete) + "\"grand.mp3\";\"" + std::string(50'000'000, 'x') + "\";";
+    for (int k = 0; k < 6; ++k)
+        attendu += "\"\";";
+    attendu += "\"\"\r\n";
+    for (int i = 0; i < 2000; ++i)
+        attendu += "\"petit.mp3\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n";
+    const std::string texte = exporter(cible);
+    EXPECT_TRUE(texte == attendu) << texte.size() << " octets au lieu de " << attendu.size();
+    EXPECT_EQ(t.dialogues().questions().back(), succes(2001));
+}
+
 TEST_F(Export, TheHourglassStaysUntilTheFileIsWrittenAndClosed)
 {
     selectionner({true, false, true, false, false});
