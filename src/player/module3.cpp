@@ -112,11 +112,6 @@ int Module3::fnMarquerPiste()
     return ctx_.fListe().marquerLignesDe(piste().FileName());
 }
 
-void Module3::fnAfficherTemps()
-{
-    fnAfficherTemps(piste().CurrentPosition(), piste().Duration());
-}
-
 void Module3::fnAfficherTemps(double position, double duree)
 {
     FInterface& f = ctx_.fInterface();

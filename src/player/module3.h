@@ -26,8 +26,7 @@ public:
     void fnAvanceRapide(double vfnPas);
     void fnSilence();
     int fnMarquerPiste();
-    void fnAfficherTemps();
-    // The same from the file player's position and duration, already read.
+    // From the file player's position and duration, read once by the caller's beat.
     void fnAfficherTemps(double position, double duree);
     void fnPisteSuivante();
 

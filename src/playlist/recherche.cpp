@@ -1,5 +1,7 @@
 #include "playlist/recherche.h"
 
+#include <limits>
+
 namespace tulvane::playlist {
 
 std::span<const QString> cellulesDuChamp(std::span<const QString> cellules, int champ)
@@ -112,6 +114,8 @@ bool TextesDeRecherche::preparer(std::uint64_t revision, int champ, int lignes,
         const QString texte = enMajuscules(cellulesDuChamp(cellules(ligne), champ));
         utilisables_ = QStringView(texte).isValidUtf16();
         textes_ += texte.toStdString();
+        // The offsets are 32-bit: texts past 4 GiB take the direct path.
+        utilisables_ = utilisables_ && textes_.size() <= std::numeric_limits<std::uint32_t>::max();
         debuts_.push_back(static_cast<std::uint32_t>(textes_.size()));
     }
     if (!utilisables_) {

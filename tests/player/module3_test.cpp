@@ -189,20 +189,21 @@ TEST_F(Module3Test, TimeLabels)
     const QString chemin = t.fichier("a.wav");
     piste.setDuration(chemin, 239.7);
     liste.fnAjouterFichierLite(chemin);
+    const auto afficherTemps = [&] { m3.fnAfficherTemps(piste.CurrentPosition(), piste.Duration()); };
     f.Label4->setText("xx");
-    m3.fnAfficherTemps();
+    afficherTemps();
     EXPECT_EQ(f.Label4->text(), "xx");  // stopped: the elapsed time is left alone
     EXPECT_EQ(f.Label3->text(), "04:00");
     EXPECT_EQ(f.Label6->text(), "04:00");
 
     m3.fnLecture();
     piste.advance(59.2);
-    m3.fnAfficherTemps();
+    afficherTemps();
     EXPECT_EQ(f.Label4->text(), "01:00");
     EXPECT_EQ(f.Label6->text(), "03:01");
 
     piste.setFileName(t.fichier("flux.wav"));  // no known length
-    m3.fnAfficherTemps();
+    afficherTemps();
     EXPECT_EQ(f.Label6->text(), "00:00");
     EXPECT_EQ(f.Label3->text(), "00:00");
 }
