@@ -70,6 +70,8 @@ void trier(QStringList& chemins)
 
 QStringList lecteursMontes()
 {
+    // The kernel's own table, never a pipe nor a user's file: read to its end, whatever size
+    // it reports (0).
     QFile table("/proc/self/mounts");
     if (!table.open(QIODevice::ReadOnly))
         return {"/"};
