@@ -325,6 +325,7 @@ void BM_Rechercher(benchmark::State& state)
         f.t.dialogues().answer(MessageAnswer::Ok);
         const auto debut = std::chrono::steady_clock::now();
         f.liste.Command1_Click();
+        QApplication::processEvents();  // the view takes the new selection before the next event
         notre += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
         state.PauseTiming();
         plancher += plancherRecherche(l, requete(state));

@@ -454,6 +454,25 @@ void ListView::setSelected(int item, bool selected)
         setCurrentRow(r);
 }
 
+void ListView::selectOnly(std::span<const int> items)
+{
+    model_->clearSelectedFlags();
+    int lastRow = -1;
+    for (const int item : items) {
+        const int r = rowOf(item);
+        if (r < 0)
+            continue;
+        if (multiSelect_)
+            model_->setSelectedFlag(r, true);
+        lastRow = r;
+    }
+    scheduleSelectionFlush();
+    if (lastRow < 0)
+        return;
+    model_->setSelectedFlag(lastRow, true);
+    setCurrentRow(lastRow);
+}
+
 bool ListView::isBold(int item) const
 {
     const int r = rowOf(item);

@@ -111,6 +111,12 @@ public:
     /// Selecting an item also makes it the current item; in single selection the other
     /// items are deselected.
     void setSelected(int item, bool selected);
+    /// Leaves exactly the given items selected, as deselecting every item and then selecting
+    /// each given item in turn would, in one change of the selection: the last one becomes
+    /// the current item (without scrolling), and in single selection only it stays selected.
+    /// With no item, every item is deselected and the current item stays. Items outside the
+    /// list are ignored.
+    void selectOnly(std::span<const int> items);
     /// Weight and colour of the item's own text (not of its sub-items).
     bool isBold(int item) const;
     void setBold(int item, bool bold);

@@ -6,6 +6,8 @@
 #include <QAction>
 
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace tulvane::playlist {
 
@@ -58,9 +60,9 @@ void FListe::marquer_selec_Click(int)
 
 void FListe::Sélectionner_tout_Click()
 {
-    const int n = Liste->count();
-    for (int i = 1; i <= n; ++i)
-        Liste->setSelected(i, true);
+    std::vector<int> toutes(static_cast<std::size_t>(Liste->count()));
+    std::iota(toutes.begin(), toutes.end(), 1);
+    Liste->selectOnly(toutes);
 }
 
 void FListe::ordre_tri_Click(int Index)

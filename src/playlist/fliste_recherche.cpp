@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace tulvane::playlist {
 
@@ -109,22 +110,25 @@ void FListe::Command1_Click()
     const RequeteRecherche requete(texte);
     const int champ = Combo2->currentIndex();
     const bool cocher = Check1->isChecked();
-    int trouves = 0;
+    std::vector<int> trouvees;
     const int n = Liste->count();
     const bool preparee = requete.comparableEnUtf8()
         && textesRecherche_.preparer(Liste->revision(), champ, n, [this](int ligne) { return Liste->texts(ligne + 1); });
     for (int i = 1; i <= n; ++i) {
         const bool trouve = preparee ? textesRecherche_.contient(i - 1, requete)
                                      : requete.trouveDans(cellulesDuChamp(Liste->texts(i), champ));
-        if (trouve && ++trouves == 1)
-            Liste->ensureVisible(i);
-        Liste->setSelected(i, trouve);
+        if (trouve) {
+            if (trouvees.empty())
+                Liste->ensureVisible(i);
+            trouvees.push_back(i);
+        }
         if (cocher)
             Liste->setChecked(i, trouve);
     }
+    Liste->selectOnly(trouvees);
     Combo1_LostFocus();
     Liste->setFocus();
-    ctx_.dialogues().messageBox(QString::number(trouves) + " élément(s) trouvé(s) pour la requête en cours.",
+    ctx_.dialogues().messageBox(QString::number(trouvees.size()) + " élément(s) trouvé(s) pour la requête en cours.",
                                 "Recherhce terminée", platform::MessageIcon::Information,
                                 platform::MessageButtons::Ok);
 }

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 using tulvane::platform::ListView;
@@ -381,6 +382,56 @@ TEST_F(ListViewTest, SelectionFromCodeReachesTheView)
     QCoreApplication::processEvents();
     EXPECT_EQ(viewSelection(), selectedItems());
     EXPECT_FALSE(selectedItems().empty());
+}
+
+TEST_F(ListViewTest, SelectOnlyLeavesWhatSelectingItemByItemLeaves)
+{
+    struct Case {
+        const char* name;
+        bool multi;
+        std::vector<int> before;  // selected one by one first
+        std::vector<int> items;
+    };
+    const std::vector<Case> cases = {
+        {"no item", true, {2, 7}, {}},
+        {"every item", true, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"scattered", true, {}, {1, 4, 5, 6, 10}},
+        {"after another selection", true, {2, 3, 9}, {3, 5}},
+        {"out of order", true, {}, {8, 2, 5}},
+        {"outside the list", true, {4}, {0, 2, 11, -1}},
+        {"only outside the list", true, {4}, {0, 11}},
+        {"single selection", false, {2}, {3, 6, 8}},
+        {"single selection, no item", false, {2}, {}},
+    };
+    for (int i = 1; i <= 10; ++i)
+        list.add(QString::number(i));
+    showList();
+    auto start = [&](const Case& c) {
+        list.setMultiSelect(c.multi);
+        list.setSelected(1, true);  // the same current item for both ways
+        for (int i = 1; i <= list.count(); ++i)
+            list.setSelected(i, false);
+        for (const int item : c.before)
+            list.setSelected(item, true);
+    };
+    // Selected items, the view's selection, the current item and selectedItem().
+    auto state = [&] {
+        QCoreApplication::processEvents();
+        return std::tuple(selectedItems(), viewSelection(), tree()->currentIndex().row() + 1,
+                          list.selectedItem());
+    };
+    for (const Case& c : cases) {
+        start(c);
+        for (int i = 1; i <= list.count(); ++i)
+            list.setSelected(i, false);
+        for (const int item : c.items)
+            list.setSelected(item, true);
+        const auto itemByItem = state();
+
+        start(c);
+        list.selectOnly(c.items);
+        EXPECT_EQ(state(), itemByItem) << c.name;
+    }
 }
 
 TEST_F(ListViewTest, UserClicksSelectAndMarkItems)
