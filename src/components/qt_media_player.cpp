@@ -137,6 +137,10 @@ double QtMediaPlayer::Duration() const
 
 void QtMediaPlayer::setVolume(int hundredthsOfDecibel)
 {
+    // The player window sets it many times a second, mostly to what it already is.
+    if (hundredthsOfDecibel == volumeSet_)
+        return;
+    volumeSet_ = hundredthsOfDecibel;
     volume_ = static_cast<float>(linearVolume(hundredthsOfDecibel));
     player_->audioOutput()->setVolume(volume_);
 }

@@ -72,6 +72,7 @@ private:
     std::unique_ptr<QMediaPlayer> player_;
     std::vector<std::unique_ptr<QMediaPlayer>> replaced_;
     QTimer deleteReplaced_;
+    int volumeSet_ = 0;
     float volume_ = 1.0f;
     bool muted_ = false;
     QString fileName_;
