@@ -60,6 +60,10 @@ void QtMediaPlayer::newBackend()
                      [this](QMediaPlayer::Error error, const QString& text) { onError(error, text); });
     QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, player_.get(),
                      [this](QMediaPlayer::MediaStatus status) { onStatus(status); });
+    QObject::connect(player_.get(), &QMediaPlayer::positionChanged, player_.get(),
+                     [this](qint64 milliseconds) { onPosition(milliseconds); });
+    QObject::connect(player_.get(), &QMediaPlayer::playbackStateChanged, player_.get(),
+                     [this] { reportedPosition_.reset(); });
 }
 
 QString QtMediaPlayer::FileName() const
@@ -98,7 +102,9 @@ void QtMediaPlayer::Pause()
 
 double QtMediaPlayer::CurrentPosition() const
 {
-    return static_cast<double>(heldPosition_.value_or(player_->position())) / 1000.0;
+    if (heldPosition_)
+        return static_cast<double>(*heldPosition_) / 1000.0;
+    return static_cast<double>(reportedPosition_ ? *reportedPosition_ : player_->position()) / 1000.0;
 }
 
 bool QtMediaPlayer::setCurrentPosition(double seconds)
@@ -131,6 +137,10 @@ double QtMediaPlayer::Duration() const
 
 void QtMediaPlayer::setVolume(int hundredthsOfDecibel)
 {
+    // The player window sets it many times a second, mostly to what it already is.
+    if (hundredthsOfDecibel == volumeSet_)
+        return;
+    volumeSet_ = hundredthsOfDecibel;
     volume_ = static_cast<float>(linearVolume(hundredthsOfDecibel));
     player_->audioOutput()->setVolume(volume_);
 }
@@ -311,6 +321,7 @@ void QtMediaPlayer::onError(QMediaPlayer::Error error, const QString& text)
 
 void QtMediaPlayer::onStatus(QMediaPlayer::MediaStatus status)
 {
+    reportedPosition_.reset();
     // Loaded is the end of the pre-roll: the sound starts as soon as the player plays.
     if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia
         || status == QMediaPlayer::EndOfMedia)
@@ -321,6 +332,16 @@ void QtMediaPlayer::onStatus(QMediaPlayer::MediaStatus status)
     const qint64 to = *heldPosition_;
     heldPosition_.reset();
     intoBackend([this, to] { player_->setPosition(to); });
+}
+
+// Qt reports the position about ten times a second while the file plays, and once more after
+// a seek; only a figure taken while it plays on undisturbed stands for the next reports' time.
+void QtMediaPlayer::onPosition(qint64 milliseconds)
+{
+    if (inBackend_ || seekWhenReady_ || player_->playbackState() != QMediaPlayer::PlayingState
+        || player_->mediaStatus() != QMediaPlayer::BufferedMedia)
+        return;
+    reportedPosition_ = milliseconds;
 }
 
 void QtMediaPlayer::reportLater()

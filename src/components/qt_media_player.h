@@ -52,6 +52,7 @@ private:
     std::optional<PlayError> start();
     bool startsAsItIs() const;
     void onStatus(QMediaPlayer::MediaStatus status);
+    void onPosition(qint64 milliseconds);
     void onError(QMediaPlayer::Error error, const QString& text);
     void reportLater();
 
@@ -62,6 +63,8 @@ private:
         inBackend_ = true;
         call();
         inBackend_ = outer;
+        // Moved, started, stopped or replaced: the backend is asked until Qt reports again.
+        reportedPosition_.reset();
     }
 
     // Replaced whole for each new stream (see reopen); the ones replaced are deleted from
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<QMediaPlayer> player_;
     std::vector<std::unique_ptr<QMediaPlayer>> replaced_;
     QTimer deleteReplaced_;
+    int volumeSet_ = 0;
     float volume_ = 1.0f;
     bool muted_ = false;
     QString fileName_;
@@ -77,6 +81,9 @@ private:
     // A position the backend has not been given yet, in milliseconds: a seek while not
     // playing, or where a start of playback goes once the reopened file is ready.
     std::optional<qint64> heldPosition_;
+    // The position Qt last reported while the file played on undisturbed: asking the backend
+    // queries its pipeline on every call, and the window asks many times a second.
+    std::optional<qint64> reportedPosition_;
     bool seekWhenReady_ = false;
     // Paused while it played, and not moved since: playing again simply resumes.
     bool pausedMidTrack_ = false;

@@ -17,10 +17,11 @@ ControleImage::ControleImage(QWidget* parent, const disposition::Zone& place)
 
 void ControleImage::setLeft(int twips)
 {
-    if (twips == gauche_)
-        return;
     gauche_ = twips;
-    move(platform::twipsEnPixels(gauche_), platform::twipsEnPixels(haut_));
+    // Even a move to the same pixel has the panel work out again what its children cover.
+    const QPoint place(platform::twipsEnPixels(gauche_), platform::twipsEnPixels(haut_));
+    if (place != pos())
+        move(place);
 }
 
 void ControleImage::setPicture(const QPixmap& image)

@@ -278,7 +278,7 @@ void FInterface::Timer1_Timer()
     BTNcmd[0]->setVisible(ctx_.vEtat != 2);
     BTNcmd[4]->setVisible(ctx_.vEtat == 2);
 
-    // The position is asked of the playing pipeline: once a beat, unless the file changed.
+    // Read once a beat, and again when the end of the file has moved on to the next one.
     double position = piste.CurrentPosition();
     double duree = piste.Duration();
     m3.fnAfficherTemps(position, duree);

@@ -231,6 +231,32 @@ TEST_F(QtMediaPlayerTest, ASeekWhileTheStartedFileOpensIsAppliedOnceItPlays)
         << "still at " << player.CurrentPosition();
 }
 
+// The position read while a file plays never lags behind a seek or a pause: right after
+// either, it is where the file now is, never where it was before.
+TEST_F(QtMediaPlayerTest, APositionReadRightAfterASeekOrAPauseIsTheNewOne)
+{
+    player.setFileName(tone(3.0));
+    ASSERT_EQ(player.Play(), std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.CurrentPosition() > 1.2; }, kPlayMs));
+
+    ASSERT_TRUE(player.setCurrentPosition(0.2));
+    EXPECT_LT(player.CurrentPosition(), 0.5);
+    double furthestBack = 0.0;
+    const bool movedOn = QTest::qWaitFor([&] {
+        const double position = player.CurrentPosition();
+        furthestBack = std::max(furthestBack, position);
+        return position > 0.8;
+    }, kPlayMs);
+    EXPECT_TRUE(movedOn);
+    EXPECT_LT(furthestBack, 1.2) << "the position before the seek came back";
+
+    player.Pause();
+    const double paused = player.CurrentPosition();
+    EXPECT_GE(paused, 0.8);
+    QTest::qWait(300);
+    EXPECT_NEAR(player.CurrentPosition(), paused, 0.01);
+}
+
 TEST_F(QtMediaPlayerTest, AMissingFileFailsAtPlay)
 {
     const QString missing = QString::fromStdString((folder / "absent.mp3").string());
