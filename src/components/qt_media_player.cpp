@@ -44,6 +44,12 @@ QtMediaPlayer::QtMediaPlayer()
     newBackend();
 }
 
+// The player is destroyed after the state its handlers read: they must not run meanwhile.
+QtMediaPlayer::~QtMediaPlayer()
+{
+    player_->disconnect();
+}
+
 void QtMediaPlayer::newBackend()
 {
     if (player_) {

@@ -27,6 +27,9 @@ QUrl mediaSource(const QString& text);
 class QtMediaPlayer final : public MediaPlayer {
 public:
     QtMediaPlayer();
+    ~QtMediaPlayer() override;
+    QtMediaPlayer(const QtMediaPlayer&) = delete;
+    QtMediaPlayer& operator=(const QtMediaPlayer&) = delete;
 
     QString FileName() const override;
     void setFileName(const QString& text) override;
