@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tulvane::platform {
+
+// A row's texts in one block of memory, each behind its length: in Latin-1 when every
+// character fits a byte, else in UTF-16 as it stands (a lone surrogate too). A long list
+// then costs its characters, not a heap block and a header per text; a text is made a
+// QString again only where it is read.
+class PackedTexts {
+public:
+    // One text as packed. The packing has one form per text, so equal texts are equal bytes.
+    struct Packed {
+        std::string_view bytes;
+        bool wide = false;  // UTF-16 rather than Latin-1
+
+        bool operator==(const Packed&) const = default;
+    };
+    // Packs text into storage, which the result views.
+    static Packed pack(QStringView text, std::string& storage);
+
+    PackedTexts() = default;
+    explicit PackedTexts(std::span<const QString> texts);
+    // The texts of UTF-8 bytes, read as QString::fromUtf8 reads them.
+    static PackedTexts fromUtf8(std::span<const std::string_view> texts);
+
+    int size() const;
+    // Text k, empty past the last one.
+    Packed packed(int k) const;
+    QString at(int k) const;
+    std::vector<QString> unpacked() const;
+
+private:
+    template <typename Text>
+    void packEach(std::span<const Text> texts, void (*append)(std::string& block, const Text& text));
+
+    std::unique_ptr<char[]> block_;
+};
+
+}  // namespace tulvane::platform
