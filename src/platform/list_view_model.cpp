@@ -425,20 +425,24 @@ void ListViewModel::setCell(int r, int column, const QString& text)
 void ListViewModel::setCells(int r, std::span<const std::pair<int, QString>> cells)
 {
     ListViewRow& target = mutableRow(r);
-    std::vector<QString> texts = target.cells.unpacked();
+    // The row packed anew from its old texts' bytes and the new ones': no QString on the way.
+    std::vector<PackedTexts::Packed> texts = target.cells.views();
+    std::vector<std::string> storage(cells.size());
     int first = -1;
     int last = -1;
     bool indexedChanged = false;
-    for (const auto& [column, text] : cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const auto& [column, text] = cells[i];
         const auto c = static_cast<std::size_t>(column);
         if (c >= texts.size()) {
             if (text.isEmpty())
                 continue;
             texts.resize(c + 1);
         }
-        if (texts[c] == text)
+        const PackedTexts::Packed packed = PackedTexts::pack(text, storage[i]);
+        if (texts[c] == packed)
             continue;
-        texts[c] = text;
+        texts[c] = packed;
         first = first < 0 ? column : std::min(first, column);
         last = std::max(last, column);
         indexedChanged = indexedChanged || column == indexedColumn_;

@@ -111,6 +111,14 @@ PackedTexts::PackedTexts(std::span<const QString> texts)
     packEach<QString>(texts, [](std::string& block, const QString& text) { appendPacked(text, block, true); });
 }
 
+PackedTexts::PackedTexts(std::span<const Packed> texts)
+{
+    packEach<Packed>(texts, [](std::string& block, const Packed& text) {
+        appendHead(block, text.bytes.size(), text.wide);
+        block += text.bytes;
+    });
+}
+
 PackedTexts PackedTexts::fromUtf8(std::span<const std::string_view> texts)
 {
     PackedTexts packed;
@@ -148,14 +156,24 @@ QString PackedTexts::at(int k) const
     return unpack(packed(k));
 }
 
+std::vector<PackedTexts::Packed> PackedTexts::views() const
+{
+    std::vector<Packed> texts;
+    const char* p = block_.get();
+    if (p == nullptr)
+        return texts;
+    const std::size_t count = readNumber(p);
+    texts.reserve(count);
+    while (texts.size() < count)
+        texts.push_back(readText(p, block_.get()));
+    return texts;
+}
+
 std::vector<QString> PackedTexts::unpacked() const
 {
-    std::vector<QString> texts(static_cast<std::size_t>(size()));
-    const char* p = block_.get();
-    if (p != nullptr)
-        readNumber(p);
-    for (QString& text : texts)
-        text = unpack(readText(p, block_.get()));
+    std::vector<QString> texts;
+    for (const Packed& view : views())
+        texts.push_back(unpack(view));
     return texts;
 }
 

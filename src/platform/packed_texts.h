@@ -29,6 +29,7 @@ public:
 
     PackedTexts() = default;
     explicit PackedTexts(std::span<const QString> texts);
+    explicit PackedTexts(std::span<const Packed> texts);
     // The texts of UTF-8 bytes, read as QString::fromUtf8 reads them.
     static PackedTexts fromUtf8(std::span<const std::string_view> texts);
 
@@ -36,6 +37,8 @@ public:
     // Text k, empty past the last one.
     Packed packed(int k) const;
     QString at(int k) const;
+    // Every text as packed, valid while these texts live.
+    std::vector<Packed> views() const;
     std::vector<QString> unpacked() const;
 
 private:
