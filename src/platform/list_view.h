@@ -75,6 +75,7 @@ public:
     /// Appends items from their texts. One insertion for all, so loading a long list stays
     /// linear.
     void addItems(std::vector<std::vector<QString>> items);
+    /// The same for items whose texts are packed already.
     void addItems(std::vector<PackedTexts> items);
     /// The first item from `from` on whose text (k = 0) or sub-item k equals text exactly
     /// (case-sensitive), 0 for none.

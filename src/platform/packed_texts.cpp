@@ -104,6 +104,10 @@ void PackedTexts::packEach(std::span<const Text> texts, void (*append)(std::stri
         append(block, text);
     block_ = std::make_unique_for_overwrite<char[]>(block.size());
     std::memcpy(block_.get(), block.data(), block.size());
+    // A row with a huge text does not keep the buffer huge for the life of the process.
+    constexpr std::size_t kKeptCapacity = 64 * 1024;
+    if (block.capacity() > kKeptCapacity)
+        block = std::string();
 }
 
 PackedTexts::PackedTexts(std::span<const QString> texts)
