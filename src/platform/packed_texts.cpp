@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace tulvane::platform {
 
 namespace {
 
-// The block: the number of texts, then each text's length in bytes shifted left once with
-// its width in bit 0, and its bytes; lengths in 7-bit groups, low group first, so a short
-// text takes one byte for it. A UTF-16 text starts at an even offset, so it can be read in
-// place.
+// The block: the number of texts, then each text's length in bytes shifted left twice with
+// its kind in the low bits, and its bytes; lengths in 7-bit groups, low group first, so a
+// short text takes one byte for it. A UTF-16 text starts at an even offset, so it can be
+// read in place; a held text is a QString object, at an offset aligned for one.
+
+enum Kind : std::size_t { kLatin1 = 0, kUtf16 = 1, kHeld = 2 };
+
+// From this length on a text is held: decoding it at each read would cost its length.
+constexpr qsizetype kHeldLength = 4096;
 
 void appendNumber(std::string& block, std::size_t n)
 {
@@ -30,39 +36,64 @@ std::size_t readNumber(const char*& p)
     }
 }
 
-// Appends text's length, width and the padding before its bytes; the caller adds the bytes.
-void appendHead(std::string& block, std::size_t bytes, bool wide)
+std::size_t alignmentOf(Kind kind)
 {
-    appendNumber(block, bytes << 1 | (wide ? 1 : 0));
-    if (wide && block.size() % 2 != 0)
-        block += '\0';
+    return kind == kHeld ? alignof(QString) : kind == kUtf16 ? 2 : 1;
+}
+
+// Appends text's length, kind and the padding before its bytes; the caller adds the bytes.
+void appendHead(std::string& block, std::size_t bytes, Kind kind)
+{
+    appendNumber(block, bytes << 2 | kind);
+    block.append((alignmentOf(kind) - block.size() % alignmentOf(kind)) % alignmentOf(kind), '\0');
+}
+
+std::string_view utf16Bytes(const QString& text)
+{
+    return {reinterpret_cast<const char*>(text.utf16()), 2 * static_cast<std::size_t>(text.size())};
 }
 
 PackedTexts::Packed readText(const char*& p, const char* block)
 {
     const std::size_t head = readNumber(p);
-    const bool wide = (head & 1) != 0;
-    if (wide && (p - block) % 2 != 0)
-        ++p;
-    const std::string_view bytes(p, head >> 1);
+    const auto kind = static_cast<Kind>(head & 3);
+    p += (alignmentOf(kind) - static_cast<std::size_t>(p - block) % alignmentOf(kind)) % alignmentOf(kind);
+    if (kind == kHeld) {
+        const auto* held = std::launder(reinterpret_cast<const QString*>(p));
+        p += sizeof(QString);
+        return {utf16Bytes(*held), true, held};
+    }
+    const std::string_view bytes(p, head >> 2);
     p += bytes.size();
-    return {bytes, wide};
+    return {bytes, kind == kUtf16};
+}
+
+void appendHeld(std::string& block, const QString& text)
+{
+    appendHead(block, 0, kHeld);
+    const std::size_t at = block.size();
+    block.resize(at + sizeof(QString));
+    // The block takes this reference over when it is copied out of the buffer: QString
+    // may be moved by its bytes.
+    new (block.data() + at) QString(text);
 }
 
 QString unpack(PackedTexts::Packed text)
 {
+    if (text.held != nullptr)
+        return *text.held;
     if (!text.wide)
         return QString::fromLatin1(text.bytes.data(), static_cast<qsizetype>(text.bytes.size()));
     return QString(reinterpret_cast<const QChar*>(text.bytes.data()), static_cast<qsizetype>(text.bytes.size() / 2));
 }
 
 // Returns whether text went in as UTF-16.
-bool appendPacked(QStringView text, std::string& block, bool withHead)
+bool appendShort(QStringView text, std::string& block, bool withHead)
 {
     const auto size = static_cast<std::size_t>(text.size());
     const std::size_t start = block.size();
     if (withHead)
-        appendHead(block, size, false);
+        appendHead(block, size, kLatin1);
     // Narrowed in the same pass that finds whether every character fits a byte.
     const std::size_t at = block.size();
     block.resize(at + size);
@@ -77,18 +108,38 @@ bool appendPacked(QStringView text, std::string& block, bool withHead)
         return false;
     block.resize(start);
     if (withHead)
-        appendHead(block, 2 * size, true);
+        appendHead(block, 2 * size, kUtf16);
     block.append(reinterpret_cast<const char*>(from), 2 * size);
     return true;
 }
 
+void appendPacked(const QString& text, std::string& block)
+{
+    if (text.size() >= kHeldLength)
+        appendHeld(block, text);
+    else
+        appendShort(text, block, true);
+}
+
 }  // namespace
 
-PackedTexts::Packed PackedTexts::pack(QStringView text, std::string& storage)
+PackedTexts::Packed PackedTexts::pack(const QString& text, std::string& storage)
 {
+    if (text.size() >= kHeldLength)
+        return {utf16Bytes(text), true, &text};
     storage.clear();
-    const bool wide = appendPacked(text, storage, false);
+    const bool wide = appendShort(text, storage, false);
     return {storage, wide};
+}
+
+void PackedTexts::Release::operator()(char* block) const
+{
+    const char* p = block;
+    for (std::size_t count = readNumber(p); count > 0; --count) {
+        if (const QString* held = readText(p, block).held)
+            held->~QString();
+    }
+    delete[] block;
 }
 
 template <typename Text>
@@ -102,7 +153,7 @@ void PackedTexts::packEach(std::span<const Text> texts, void (*append)(std::stri
     appendNumber(block, texts.size());
     for (const Text& text : texts)
         append(block, text);
-    block_ = std::make_unique_for_overwrite<char[]>(block.size());
+    block_.reset(new char[block.size()]);
     std::memcpy(block_.get(), block.data(), block.size());
     // A row with a huge text does not keep the buffer huge for the life of the process.
     constexpr std::size_t kKeptCapacity = 64 * 1024;
@@ -112,13 +163,17 @@ void PackedTexts::packEach(std::span<const Text> texts, void (*append)(std::stri
 
 PackedTexts::PackedTexts(std::span<const QString> texts)
 {
-    packEach<QString>(texts, [](std::string& block, const QString& text) { appendPacked(text, block, true); });
+    packEach<QString>(texts, [](std::string& block, const QString& text) { appendPacked(text, block); });
 }
 
 PackedTexts::PackedTexts(std::span<const Packed> texts)
 {
     packEach<Packed>(texts, [](std::string& block, const Packed& text) {
-        appendHead(block, text.bytes.size(), text.wide);
+        if (text.held != nullptr) {
+            appendHeld(block, *text.held);
+            return;
+        }
+        appendHead(block, text.bytes.size(), text.wide ? kUtf16 : kLatin1);
         block += text.bytes;
     });
 }
@@ -128,11 +183,12 @@ PackedTexts PackedTexts::fromUtf8(std::span<const std::string_view> texts)
     PackedTexts packed;
     packed.packEach<std::string_view>(texts, [](std::string& block, const std::string_view& utf8) {
         // ASCII is its own Latin-1: no QString on the way.
-        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-            appendHead(block, utf8.size(), false);
+        if (utf8.size() < kHeldLength
+            && std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            appendHead(block, utf8.size(), kLatin1);
             block += utf8;
         } else {
-            appendPacked(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), block, true);
+            appendPacked(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), block);
         }
     });
     return packed;

@@ -15,8 +15,8 @@ using tulvane::platform::PackedTexts;
 namespace {
 
 // Texts that the packing must give back exactly: empty, narrow, the top of Latin-1, wide,
-// a lone surrogate, NUL inside, a length that takes more than one byte, and odd lengths
-// before wide texts (which start at an even offset).
+// a lone surrogate, NUL inside, a length that takes more than one byte, odd lengths before
+// wide texts (which start at an even offset), and long texts, held whole.
 std::vector<QString> awkwardTexts()
 {
     return {"",
@@ -30,6 +30,8 @@ std::vector<QString> awkwardTexts()
             QString::fromLatin1("a\0b", 3),
             QString(300, QChar(u'é')),
             QString(200, QChar(0x263A)),
+            QString(5000, QChar(u'a')),
+            QString(5000, QChar(u'a')) + QChar(0xD800),
             "z"};
 }
 
@@ -69,7 +71,8 @@ TEST(PackedTextsTest, EqualTextsPackAlikeAndOthersNot)
 
 TEST(PackedTextsTest, ReadsUtf8AsQStringDoes)
 {
-    const std::vector<std::string_view> texts = {"", "ascii", "caf\xC3\xA9", "\xE2\x82\xAC", "bad \xC3", "\xFF\xFE",
+    const std::string longAscii(5000, 'a');
+    const std::vector<std::string_view> texts = {"", "ascii", longAscii, "caf\xC3\xA9", "\xE2\x82\xAC", "bad \xC3", "\xFF\xFE",
                                                  "\xED\xA0\x80", std::string_view("a\0b", 3), "\xF0\x9F\x8E\xB5"};
     const PackedTexts packed = PackedTexts::fromUtf8(texts);
     ASSERT_EQ(packed.size(), static_cast<int>(texts.size()));
