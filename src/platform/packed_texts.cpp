@@ -8,7 +8,7 @@ namespace tulvane::platform {
 
 namespace {
 
-// The block: the number of texts, then each text's length in bytes shifted left twice with
+// The block: whether it holds a QString (a byte), the number of texts, then each text's length in bytes shifted left twice with
 // its kind in the low bits, and its bytes; lengths in 7-bit groups, low group first, so a
 // short text takes one byte for it. A UTF-16 text starts at an even offset, so it can be
 // read in place; a held text is a QString object, at an offset aligned for one.
@@ -76,6 +76,7 @@ void appendHeld(std::string& block, const QString& text)
     // The block takes this reference over when it is copied out of the buffer: QString
     // may be moved by its bytes.
     new (block.data() + at) QString(text);
+    block[0] = 1;
 }
 
 QString unpack(PackedTexts::Packed text)
@@ -134,8 +135,8 @@ PackedTexts::Packed PackedTexts::pack(const QString& text, std::string& storage)
 
 void PackedTexts::Release::operator()(char* block) const
 {
-    const char* p = block;
-    for (std::size_t count = readNumber(p); count > 0; --count) {
+    const char* p = block + 1;
+    for (std::size_t count = block[0] != 0 ? readNumber(p) : 0; count > 0; --count) {
         if (const QString* held = readText(p, block).held)
             held->~QString();
     }
@@ -149,7 +150,7 @@ void PackedTexts::packEach(std::span<const Text> texts, void (*append)(std::stri
         return;
     // One buffer for every row packed, so that packing costs one allocation: the block.
     static thread_local std::string block;
-    block.clear();
+    block.assign(1, '\0');
     appendNumber(block, texts.size());
     for (const Text& text : texts)
         append(block, text);
@@ -196,15 +197,17 @@ PackedTexts PackedTexts::fromUtf8(std::span<const std::string_view> texts)
 
 int PackedTexts::size() const
 {
-    const char* p = block_.get();
-    return p != nullptr ? static_cast<int>(readNumber(p)) : 0;
+    if (block_ == nullptr)
+        return 0;
+    const char* p = block_.get() + 1;
+    return static_cast<int>(readNumber(p));
 }
 
 PackedTexts::Packed PackedTexts::packed(int k) const
 {
     if (k < 0 || k >= size())
         return {};
-    const char* p = block_.get();
+    const char* p = block_.get() + 1;
     readNumber(p);
     for (int i = 0; i < k; ++i)
         readText(p, block_.get());
@@ -219,9 +222,9 @@ QString PackedTexts::at(int k) const
 std::vector<PackedTexts::Packed> PackedTexts::views() const
 {
     std::vector<Packed> texts;
-    const char* p = block_.get();
-    if (p == nullptr)
+    if (block_ == nullptr)
         return texts;
+    const char* p = block_.get() + 1;
     const std::size_t count = readNumber(p);
     texts.reserve(count);
     while (texts.size() < count)
