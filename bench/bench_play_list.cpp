@@ -21,6 +21,10 @@
 #include <chrono>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace tulvane;
 
 namespace {
@@ -135,6 +139,13 @@ void BM_OuvrirPlayList(benchmark::State& state)
     for (auto _ : state)
         liste.fnChargerListe(chemin);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+#ifdef __GLIBC__
+    // The heap bytes the open rows hold, per row.
+    const std::size_t ouverte = ::mallinfo2().uordblks;
+    liste.Liste->clear();
+    state.counters["octets_par_ligne"] =
+        static_cast<double>(ouverte - ::mallinfo2().uordblks) / static_cast<double>(state.range(0));
+#endif
 }
 BENCHMARK(BM_OuvrirPlayList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

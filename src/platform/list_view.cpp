@@ -283,15 +283,25 @@ int ListView::add(int index, const QString& text)
     // Room for every column: the sub-items usually follow at once.
     std::vector<QString> cells(static_cast<std::size_t>(std::max(1, columnCount())));
     cells[0] = text;
-    return model_->insertRowAt(index - 1, std::move(cells)) + 1;
+    return model_->insertRowAt(index - 1, PackedTexts(cells)) + 1;
 }
 
 int ListView::addItem(std::vector<QString> texts)
 {
-    return model_->insertRowAt(count(), std::move(texts)) + 1;
+    return model_->insertRowAt(count(), PackedTexts(texts)) + 1;
 }
 
 void ListView::addItems(std::vector<std::vector<QString>> items)
+{
+    std::vector<PackedTexts> packed;
+    packed.reserve(items.size());
+    // Each item's texts are let go once packed, so that the list is never held twice.
+    for (std::vector<QString>& texts : items)
+        packed.emplace_back(std::exchange(texts, {}));
+    addItems(std::move(packed));
+}
+
+void ListView::addItems(std::vector<PackedTexts> items)
 {
     if (!sorted_ || items.size() < 2) {
         model_->appendRows(std::move(items));
@@ -375,14 +385,13 @@ QString ListView::subItem(int item, int k) const
     const int r = rowOf(item);
     if (r < 0 || k < 0)
         return {};
-    const auto& cells = model_->row(r).cells;
-    return static_cast<std::size_t>(k) < cells.size() ? cells[static_cast<std::size_t>(k)] : QString();
+    return model_->row(r).cells.at(k);
 }
 
-std::span<const QString> ListView::texts(int item) const
+std::vector<QString> ListView::texts(int item) const
 {
     const int r = rowOf(item);
-    return r >= 0 ? std::span<const QString>(model_->row(r).cells) : std::span<const QString>();
+    return r >= 0 ? model_->row(r).cells.unpacked() : std::vector<QString>();
 }
 
 void ListView::setSubItem(int item, int k, const QString& text)

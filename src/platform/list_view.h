@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/packed_texts.h"
+
 #include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
@@ -73,6 +75,8 @@ public:
     /// Appends items from their texts. One insertion for all, so loading a long list stays
     /// linear.
     void addItems(std::vector<std::vector<QString>> items);
+    /// The same for items whose texts are packed already.
+    void addItems(std::vector<PackedTexts> items);
     /// The first item from `from` on whose text (k = 0) or sub-item k equals text exactly
     /// (case-sensitive), 0 for none.
     int find(int k, const QString& text, int from = 1) const;
@@ -93,10 +97,9 @@ public:
     QString text(int item) const;
     void setText(int item, const QString& text);
     QString subItem(int item, int k) const;
-    /// The item's text and sub-items as stored, for reading many without copying them: [0]
-    /// the text, [k] sub-item k, maybe fewer than the columns (the others read as empty).
-    /// Valid until the list changes.
-    std::span<const QString> texts(int item) const;
+    /// The item's text and sub-items as stored, read at once: [0] the text, [k] sub-item k,
+    /// maybe fewer than the columns (the others read as empty).
+    std::vector<QString> texts(int item) const;
     void setSubItem(int item, int k, const QString& text);
     // Several sub-items (k, text) of an item at once: one repaint for them all.
     void setSubItems(int item, std::span<const std::pair<int, QString>> texts);

@@ -5,13 +5,16 @@
 #include <QBrush>
 #include <QCollator>
 #include <QColor>
+#include <QHashFunctions>
 #include <QFont>
 #include <QLocale>
 #include <QMimeData>
 
 #include <algorithm>
-#include <utility>
+#include <bit>
 #include <numeric>
+#include <string>
+#include <utility>
 
 namespace tulvane::platform {
 
@@ -31,11 +34,9 @@ QColor fromBgr(std::uint32_t bgr)
                   static_cast<int>((bgr >> 16) & 0xFFu));
 }
 
-const QString& cellOf(const ListViewRow& row, int column)
+std::size_t hashOf(PackedTexts::Packed text)
 {
-    static const QString empty;
-    const auto c = static_cast<std::size_t>(column);
-    return c < row.cells.size() ? row.cells[c] : empty;
+    return qHashBits(text.bytes.data(), text.bytes.size(), text.wide ? 1 : 0);
 }
 
 QCollator makeCollator()
@@ -74,9 +75,9 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return shownText(cellOf(r, column));
+        return shownText(r.cells.at(column));
     case Qt::EditRole:
-        return cellOf(r, column);
+        return r.cells.at(column);
     case Qt::TextAlignmentRole:
         return static_cast<int>(columnAlignment(column));
     case Qt::CheckStateRole:
@@ -184,12 +185,10 @@ std::uint32_t ListViewModel::takeSlot(ListViewRow row)
     return slot;
 }
 
-ListViewRow ListViewModel::freshRow(std::vector<QString> cells) const
+ListViewRow ListViewModel::freshRow(PackedTexts cells) const
 {
     ListViewRow fresh;
-    fresh.cells = std::move(cells);
-    if (fresh.cells.empty())
-        fresh.cells.resize(1);
+    fresh.cells = cells.size() > 0 ? std::move(cells) : PackedTexts(std::vector<QString>(1));
     fresh.foreColor = defaultForeColor_;
     return fresh;
 }
@@ -198,16 +197,16 @@ int ListViewModel::sortedPlace(const QString& text, int from, int to) const
 {
     const auto place = std::upper_bound(order_.begin() + from, order_.begin() + to, text,
                                         [this](const QString& t, std::uint32_t slot) {
-                                            return collator_->compare(t, cellOf(slots_[slot], sortColumn_)) < 0;
+                                            return collator_->compare(t, slots_[slot].cells.at(sortColumn_)) < 0;
                                         });
     return static_cast<int>(place - order_.begin());
 }
 
-int ListViewModel::insertRowAt(int r, std::vector<QString> cells)
+int ListViewModel::insertRowAt(int r, PackedTexts cells)
 {
     ListViewRow fresh = freshRow(std::move(cells));
     if (sortColumn_ >= 0)
-        r = sortedPlace(cellOf(fresh, sortColumn_), 0, rowCount());
+        r = sortedPlace(fresh.cells.at(sortColumn_), 0, rowCount());
     beginInsertRows({}, r, r);
     order_.insert(order_.begin() + r, takeSlot(std::move(fresh)));
     endInsertRows();
@@ -219,7 +218,7 @@ int ListViewModel::insertRowAt(int r, std::vector<QString> cells)
     return r;
 }
 
-void ListViewModel::appendRows(std::vector<std::vector<QString>> cells)
+void ListViewModel::appendRows(std::vector<PackedTexts> cells)
 {
     if (cells.empty())
         return;
@@ -234,7 +233,7 @@ void ListViewModel::appendRows(std::vector<std::vector<QString>> cells)
         slots_.reserve(std::max(needed, 2 * slots_.capacity()));
     if (const std::size_t needed = order_.size() + cells.size(); needed > order_.capacity())
         order_.reserve(std::max(needed, 2 * order_.capacity()));
-    for (std::vector<QString>& texts : cells)
+    for (PackedTexts& texts : cells)
         order_.push_back(takeSlot(freshRow(std::move(texts))));
     endInsertRows();
     ++revision_;
@@ -252,7 +251,7 @@ void ListViewModel::mergeSorted(int first)
     const int count = rowCount();
     keys.reserve(static_cast<std::size_t>(count - first));
     for (int r = first; r < count; ++r)
-        keys.push_back(collator_->sortKey(cellOf(row(r), sortColumn_)));
+        keys.push_back(collator_->sortKey(row(r).cells.at(sortColumn_)));
     std::vector<int> fresh(static_cast<std::size_t>(count - first));
     std::iota(fresh.begin(), fresh.end(), first);
     std::stable_sort(fresh.begin(), fresh.end(), [&keys, n](int a, int b) {
@@ -262,8 +261,7 @@ void ListViewModel::mergeSorted(int first)
     order.reserve(static_cast<std::size_t>(count));
     int old = 0;
     for (const int r : fresh) {
-        const QString& text = cellOf(row(r), sortColumn_);
-        const int place = sortedPlace(text, old, first);
+        const int place = sortedPlace(row(r).cells.at(sortColumn_), old, first);
         for (; old < place; ++old)
             order.push_back(old);
         order.push_back(r);
@@ -277,12 +275,15 @@ int ListViewModel::findRow(int column, const QString& text, int from) const
 {
     // The first lookup after a change walks the rows, as code that looks up and changes
     // rows in turn would rebuild the index each time; a second one in a row builds it.
-    if (column == indexedColumn_ && from <= 0 && (indexBuilt_ || ++lookupsSinceChange_ > 1))
-        return firstRowByText().value(text, -1);
-    const auto c = static_cast<std::size_t>(column);
+    std::string storage;
+    const PackedTexts::Packed packed = PackedTexts::pack(text, storage);
+    if (column == indexedColumn_ && from <= 0 && (!firstRow_.empty() || ++lookupsSinceChange_ > 1)) {
+        if (firstRow_.empty())
+            buildIndex();
+        return indexEntry(packed);
+    }
     for (int r = std::max(0, from); r < rowCount(); ++r) {
-        const std::vector<QString>& cells = row(r).cells;
-        if (c < cells.size() ? cells[c] == text : text.isEmpty())
+        if (row(r).cells.packed(column) == packed)
             return r;
     }
     return -1;
@@ -296,31 +297,41 @@ void ListViewModel::setIndexedColumn(int column)
 
 void ListViewModel::dropIndex()
 {
-    // Cleared at once, so that the keys keep no removed row's text alive.
-    firstRow_.clear();
-    indexBuilt_ = false;
+    firstRow_ = std::vector<int>();
     lookupsSinceChange_ = 0;
+}
+
+void ListViewModel::buildIndex() const
+{
+    firstRow_.assign(std::bit_ceil(std::max<std::size_t>(2 * static_cast<std::size_t>(rowCount()), 16)), -1);
+    indexAppendedRows(0);
 }
 
 void ListViewModel::indexAppendedRows(int first) const
 {
-    if (!indexBuilt_)
+    if (firstRow_.empty())
         return;
+    // An index grown too full is built anew twice as large: appending rows one at a time
+    // stays linear.
+    if (const std::size_t entries = 2 * static_cast<std::size_t>(rowCount()); entries > firstRow_.size()) {
+        firstRow_.assign(std::bit_ceil(entries), -1);
+        first = 0;
+    }
     for (int r = first; r < rowCount(); ++r) {
-        const QString& text = cellOf(row(r), indexedColumn_);
-        if (!firstRow_.contains(text))
-            firstRow_.insert(text, r);
+        int& entry = indexEntry(row(r).cells.packed(indexedColumn_));
+        if (entry < 0)
+            entry = r;
     }
 }
 
-const QHash<QString, int>& ListViewModel::firstRowByText() const
+int& ListViewModel::indexEntry(PackedTexts::Packed text) const
 {
-    if (!indexBuilt_) {
-        firstRow_.reserve(rowCount());
-        indexBuilt_ = true;
-        indexAppendedRows(0);
+    const std::size_t mask = firstRow_.size() - 1;
+    for (std::size_t i = hashOf(text) & mask;; i = (i + 1) & mask) {
+        int& entry = firstRow_[i];
+        if (entry < 0 || row(entry).cells.packed(indexedColumn_) == text)
+            return entry;
     }
-    return firstRow_;
 }
 
 void ListViewModel::removeRowAt(int r)
@@ -414,25 +425,31 @@ void ListViewModel::setCell(int r, int column, const QString& text)
 void ListViewModel::setCells(int r, std::span<const std::pair<int, QString>> cells)
 {
     ListViewRow& target = mutableRow(r);
+    // The row packed anew from its old texts' bytes and the new ones': no QString on the way.
+    std::vector<PackedTexts::Packed> texts = target.cells.views();
+    std::vector<std::string> storage(cells.size());
     int first = -1;
     int last = -1;
     bool indexedChanged = false;
-    for (const auto& [column, text] : cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const auto& [column, text] = cells[i];
         const auto c = static_cast<std::size_t>(column);
-        if (c >= target.cells.size()) {
+        if (c >= texts.size()) {
             if (text.isEmpty())
                 continue;
-            target.cells.resize(c + 1);
+            texts.resize(c + 1);
         }
-        if (target.cells[c] == text)
+        const PackedTexts::Packed packed = PackedTexts::pack(text, storage[i]);
+        if (texts[c] == packed)
             continue;
-        target.cells[c] = text;
+        texts[c] = packed;
         first = first < 0 ? column : std::min(first, column);
         last = std::max(last, column);
         indexedChanged = indexedChanged || column == indexedColumn_;
     }
     if (first < 0)
         return;
+    target.cells = PackedTexts(texts);
     ++revision_;
     if (indexedChanged)
         dropIndex();
@@ -504,7 +521,7 @@ void ListViewModel::sortByColumn(int column)
     std::vector<QCollatorSortKey> keys;
     keys.reserve(n);
     for (const std::uint32_t slot : order_)
-        keys.push_back(collator_->sortKey(cellOf(slots_[slot], column)));
+        keys.push_back(collator_->sortKey(slots_[slot].cells.at(column)));
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {

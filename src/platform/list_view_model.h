@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/packed_texts.h"
+
 #include <QAbstractTableModel>
 #include <QCollator>
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace tulvane::platform {
 // One row of a ListView. The rows are the list's one source of truth: the view mirrors
 // them, and what the user does in the view is written back here.
 struct ListViewRow {
-    std::vector<QString> cells;  // [0] the row text, [k] sub-item k; a missing cell reads as ""
+    PackedTexts cells;  // [0] the row text, [k] sub-item k; a missing cell reads as ""
     QString tag;
     std::uint32_t foreColor = 0;
     bool checked = false;
@@ -56,10 +57,10 @@ public:
 
     // Inserts a row of cells ([0] the text, then the sub-items) at r, or at its sorted place
     // while the rows are kept sorted; returns where it went.
-    int insertRowAt(int r, std::vector<QString> cells);
+    int insertRowAt(int r, PackedTexts cells);
     // Appends rows of cells with one insertion signal; while the rows are kept sorted, they
     // are then merged into their places.
-    void appendRows(std::vector<std::vector<QString>> cells);
+    void appendRows(std::vector<PackedTexts> cells);
     // The first row from `from` on whose cell in `column` equals text exactly, -1 for none.
     // From row 0 in the indexed column, found at once from the second lookup after a change.
     int findRow(int column, const QString& text, int from = 0) const;
@@ -109,7 +110,7 @@ private:
     ListViewRow& mutableRow(int r) { return slots_[order_[static_cast<std::size_t>(r)]]; }
     std::uint32_t takeSlot(ListViewRow row);
     void emitCellChanged(int r, int column, const QList<int>& roles);
-    ListViewRow freshRow(std::vector<QString> cells) const;
+    ListViewRow freshRow(PackedTexts cells) const;
     // The row after the last row whose sort text is not above text.
     int sortedPlace(const QString& text, int from, int to) const;
     void mergeSorted(int first);
@@ -118,8 +119,10 @@ private:
     // Appended rows extend the index; any other change of the indexed texts or of the rows'
     // order drops it, and the next lookup builds it again in one pass.
     void indexAppendedRows(int first) const;
+    void buildIndex() const;
     void dropIndex();
-    const QHash<QString, int>& firstRowByText() const;
+    // The index's entry for text: its first row, or the free entry (-1) where that goes.
+    int& indexEntry(PackedTexts::Packed text) const;
     // Cells first to last of row r changed.
     void signalChange(int r, int first, int last, const QList<int>& roles);
 
@@ -137,9 +140,9 @@ private:
     // The column the rows are kept sorted by, with the collation they were sorted in.
     int sortColumn_ = -1;
     std::optional<QCollator> collator_;
-    // The cells' own strings as keys: they share the rows' text, only the hash is extra.
-    mutable QHash<QString, int> firstRow_;
-    mutable bool indexBuilt_ = false;
+    // Open addressing, by the hash of the packed text, over at least twice as many entries
+    // as rows: a row number per entry and no copy of the texts. Empty while not built.
+    mutable std::vector<int> firstRow_;
     mutable int lookupsSinceChange_ = 0;
     int changesDepth_ = 0;
     bool changedInBatch_ = false;

@@ -11,8 +11,6 @@
 #include "playlist/fliste.h"
 #include "playlist/playlist_file.h"
 
-#include <QHash>
-
 #include <vector>
 
 #ifdef __GLIBC__
@@ -25,46 +23,10 @@ namespace {
 
 const QString kFiltre = "Play-List Tulvane (*.tvl4)|*.tvl4";
 
-// Texts that repeat from row to row (an artist, an album, a genre, a bitrate) are made once
-// and shared by every row that holds them; the others are made for their row alone.
-class TextesDesLignes {
-public:
-    std::vector<QString> ligne(const ChampsLigne& champs)
-    {
-        std::vector<QString> textes;
-        textes.reserve(champs.size());
-        for (std::size_t j = 0; j < champs.size(); ++j)
-            textes.push_back(seRepete(j) ? partage(champs[j]) : texte(champs[j]));
-        return textes;
-    }
-
-private:
-    // A file's name, title and path are its own; sharing them would only cost a look-up.
-    static bool seRepete(std::size_t colonne)
-    {
-        return colonne != kNomFichier && colonne != kTitre && colonne != kEmplacement;
-    }
-
-    static QString texte(std::string_view utf8)
-    {
-        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    }
-
-    const QString& partage(std::string_view utf8)
-    {
-        QString& fait = faits_[QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size()))];
-        if (fait.isNull())
-            fait = texte(utf8);
-        return fait;
-    }
-
-    QHash<QByteArrayView, QString> faits_;
-};
-
 struct ListeLue {
     bool lue = false;  // the file could be read
     EtatLecture etat;
-    std::vector<std::vector<QString>> lignes;
+    std::vector<platform::PackedTexts> lignes;
 };
 
 // The file's text lives only here: once the rows are made, it is gone.
@@ -75,9 +37,9 @@ ListeLue lireListe(const QString& chemin)
     if (!contenu.ok())
         return lue;
     lue.lue = true;
-    TextesDesLignes textes;
+    // Packed straight from the file's bytes, with no QString per text on the way.
     lue.etat = parcourirFichierPlayList(contenu.text, [&](const ChampsLigne& champs) {
-        lue.lignes.push_back(textes.ligne(champs));
+        lue.lignes.push_back(platform::PackedTexts::fromUtf8(champs));
     });
     return lue;
 }

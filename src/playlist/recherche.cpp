@@ -99,7 +99,7 @@ bool RequeteRecherche::trouveDansMajuscules(std::string_view texte) const
 }
 
 bool TextesDeRecherche::preparer(std::uint64_t revision, int champ, int lignes,
-                                 const std::function<std::span<const QString>(int ligne)>& cellules)
+                                 const std::function<std::vector<QString>(int ligne)>& cellules)
 {
     if (revision == revision_ && champ == champ_)
         return utilisables_;

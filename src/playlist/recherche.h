@@ -73,7 +73,7 @@ public:
     // Makes the texts anew when the rows' texts or the field changed since the last time;
     // false when some text cannot be compared in UTF-8 (half of a surrogate pair).
     bool preparer(std::uint64_t revision, int champ, int lignes,
-                  const std::function<std::span<const QString>(int ligne)>& cellules);
+                  const std::function<std::vector<QString>(int ligne)>& cellules);
     // Row ligne from 0, as prepared.
     bool contient(int ligne, const RequeteRecherche& requete) const;
 
