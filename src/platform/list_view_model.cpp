@@ -237,9 +237,10 @@ void ListViewModel::appendRows(std::vector<PackedTexts> cells)
         order_.push_back(takeSlot(freshRow(std::move(texts))));
     endInsertRows();
     ++revision_;
-    indexAppendedRows(first);
     if (sortColumn_ >= 0)
-        mergeSorted(first);
+        mergeSorted(first);  // which drops the index
+    else
+        indexAppendedRows(first);
 }
 
 void ListViewModel::mergeSorted(int first)
@@ -431,6 +432,7 @@ void ListViewModel::setCells(int r, std::span<const std::pair<int, QString>> cel
     int first = -1;
     int last = -1;
     bool indexedChanged = false;
+    bool sortTextChanged = false;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const auto& [column, text] = cells[i];
         const auto c = static_cast<std::size_t>(column);
@@ -446,6 +448,7 @@ void ListViewModel::setCells(int r, std::span<const std::pair<int, QString>> cel
         first = first < 0 ? column : std::min(first, column);
         last = std::max(last, column);
         indexedChanged = indexedChanged || column == indexedColumn_;
+        sortTextChanged = sortTextChanged || column == sortColumn_;
     }
     if (first < 0)
         return;
@@ -453,6 +456,10 @@ void ListViewModel::setCells(int r, std::span<const std::pair<int, QString>> cel
     ++revision_;
     if (indexedChanged)
         dropIndex();
+    // The rows may be out of order now: no place among them can be found for a new row, which
+    // goes where it is put until the next sort.
+    if (sortTextChanged)
+        stopSorting();
     signalChange(r, first, last, {Qt::DisplayRole, Qt::EditRole});
 }
 

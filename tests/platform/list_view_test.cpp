@@ -607,6 +607,24 @@ TEST_F(ListViewTest, SortingCarriesEveryItemsTextsAndFlags)
 
 // While sorted, every road in puts an item at its place, after the equal texts, whatever
 // index it was given; the flags of the items already there stay with them.
+// Once a key is edited the rows may be out of order, and no place among them is right: a
+// new item goes where it is put, until the list is sorted again.
+TEST_F(ListViewTest, AfterAKeyIsEditedNewItemsGoWhereTheyArePutUntilTheNextSort)
+{
+    list.addItems({{"b"}, {"d"}});
+    list.setSorted(true);
+    list.setText(1, "z");  // z, d
+    EXPECT_EQ(list.addItem({"c"}), 3);
+    EXPECT_EQ(list.add(1, "a"), 1);
+    EXPECT_TRUE(list.isSorted());
+    list.setSorted(true);
+    std::vector<QString> texts;
+    for (int i = 1; i <= list.count(); ++i)
+        texts.push_back(list.text(i));
+    EXPECT_EQ(texts, (std::vector<QString>{"a", "c", "d", "z"}));
+    EXPECT_EQ(list.addItem({"e"}), 4);
+}
+
 TEST_F(ListViewTest, ItemsAddedWhileSortedGoToTheirPlace)
 {
     list.setMultiSelect(true);
