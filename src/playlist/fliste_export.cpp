@@ -43,16 +43,15 @@ QByteArray texteCsv(const platform::ListView& liste, int& nombre)
     ajouterEnteteCsv(ligne, vuesTitres);
     texte += QStringView(ligne).toUtf8();
 
-    std::array<QString, std::tuple_size_v<TextesLigne>> cellules;
-    std::array<std::u16string_view, cellules.size()> vues;
+    std::array<std::u16string_view, std::tuple_size_v<TextesLigne>> vues;
     bool dimensionne = false;
     for (int i = 1; i <= liste.count(); ++i) {
         if (!liste.isSelected(i))
             continue;
-        for (std::size_t k = 0; k < cellules.size(); ++k) {
-            cellules[k] = liste.subItem(i, static_cast<int>(k));
-            vues[k] = vue(cellules[k]);
-        }
+        // All the row's texts in one read of its packed block; missing ones are empty.
+        const std::vector<QString> cellules = liste.texts(i);
+        for (std::size_t k = 0; k < vues.size(); ++k)
+            vues[k] = k < cellules.size() ? vue(cellules[k]) : std::u16string_view();
         ligne.clear();
         ajouterLigneCsv(ligne, vues);
         texte += QStringView(ligne).toUtf8();
