@@ -106,7 +106,9 @@ unset DBUS_SESSION_BUS_ADDRESS  # no desktop bus: the X11 tray and sound server 
 demarrer_xvfb() {  # screen size WxH, then Xvfb's own options; exports DISPLAY
     local taille="$1"
     shift
-    Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp "$@" 3>"$travail/ecran" >/dev/null 2>&1 &
+    # Without -noreset the server starts over each time its last client leaves, as the probe
+    # below does, and a client that comes in meanwhile is turned away.
+    Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp -noreset "$@" 3>"$travail/ecran" >"$travail/xvfb.log" 2>&1 &
     pids+=($!)
     attendre 15 test -s "$travail/ecran" || echec "Xvfb n'a pas démarré"
     export DISPLAY=":$(cat "$travail/ecran")"
