@@ -57,7 +57,7 @@ int createTemporary(const QString& target, QByteArray& name)
 }
 
 // 0 once every byte is written, else the error.
-int writeAll(int fd, const QByteArray& bytes)
+int writeAll(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -179,7 +179,7 @@ QString writeObstacle(const QString& path)
     return {};
 }
 
-TextWrite writeText(const QString& path, const QByteArray& bytes)
+TextWrite writeText(const QString& path, QByteArrayView bytes)
 {
     if (QString obstacle = writeObstacle(path); !obstacle.isEmpty())
         return {obstacle};

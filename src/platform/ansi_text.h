@@ -60,7 +60,7 @@ QString writeObstacle(const QString& path);
 // failure the old file is untouched, no temporary file is left, and the error names the
 // file and the cause ("le disque est plein"). A link is followed: the file it names is
 // replaced. The replaced file's permissions are kept.
-TextWrite writeText(const QString& path, const QByteArray& bytes);
+TextWrite writeText(const QString& path, QByteArrayView bytes);
 
 // Writes every line followed by CR LF, through writeText.
 TextWrite writeTextLines(const QString& path, const QStringList& lines);

@@ -388,10 +388,11 @@ QString ListView::subItem(int item, int k) const
     return model_->row(r).cells.at(k);
 }
 
-std::vector<QString> ListView::texts(int item) const
+const PackedTexts& ListView::packedTexts(int item) const
 {
+    static const PackedTexts none;
     const int r = rowOf(item);
-    return r >= 0 ? model_->row(r).cells.unpacked() : std::vector<QString>();
+    return r >= 0 ? model_->row(r).cells : none;
 }
 
 void ListView::setSubItem(int item, int k, const QString& text)

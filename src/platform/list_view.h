@@ -98,8 +98,8 @@ public:
     void setText(int item, const QString& text);
     QString subItem(int item, int k) const;
     /// The item's text and sub-items as stored, read at once: [0] the text, [k] sub-item k,
-    /// maybe fewer than the columns (the others read as empty).
-    std::vector<QString> texts(int item) const;
+    /// maybe fewer than the columns (the others read as empty); none past the last item.
+    const PackedTexts& packedTexts(int item) const;
     void setSubItem(int item, int k, const QString& text);
     // Several sub-items (k, text) of an item at once: one repaint for them all.
     void setSubItems(int item, std::span<const std::pair<int, QString>> texts);

@@ -41,11 +41,17 @@ std::size_t alignmentOf(Kind kind)
     return kind == kHeld ? alignof(QString) : kind == kUtf16 ? 2 : 1;
 }
 
+// The padding that brings offset to the kind's alignment, a power of two.
+std::size_t paddingAt(std::size_t offset, Kind kind)
+{
+    return (0 - offset) & (alignmentOf(kind) - 1);
+}
+
 // Appends text's length, kind and the padding before its bytes; the caller adds the bytes.
 void appendHead(std::string& block, std::size_t bytes, Kind kind)
 {
     appendNumber(block, bytes << 2 | kind);
-    block.append((alignmentOf(kind) - block.size() % alignmentOf(kind)) % alignmentOf(kind), '\0');
+    block.append(paddingAt(block.size(), kind), '\0');
 }
 
 std::string_view utf16Bytes(const QString& text)
@@ -57,7 +63,7 @@ PackedTexts::Packed readText(const char*& p, const char* block)
 {
     const std::size_t head = readNumber(p);
     const auto kind = static_cast<Kind>(head & 3);
-    p += (alignmentOf(kind) - static_cast<std::size_t>(p - block) % alignmentOf(kind)) % alignmentOf(kind);
+    p += paddingAt(static_cast<std::size_t>(p - block), kind);
     if (kind == kHeld) {
         const auto* held = std::launder(reinterpret_cast<const QString*>(p));
         p += sizeof(QString);
@@ -222,14 +228,29 @@ QString PackedTexts::at(int k) const
 std::vector<PackedTexts::Packed> PackedTexts::views() const
 {
     std::vector<Packed> texts;
+    views(texts);
+    return texts;
+}
+
+void PackedTexts::views(std::vector<Packed>& texts) const
+{
+    texts.clear();
     if (block_ == nullptr)
-        return texts;
+        return;
     const char* p = block_.get() + 1;
     const std::size_t count = readNumber(p);
     texts.reserve(count);
     while (texts.size() < count)
         texts.push_back(readText(p, block_.get()));
-    return texts;
+}
+
+void PackedTexts::prefetch() const
+{
+    // A row's texts take a few cache lines; a prefetch past the block's end does no harm.
+    constexpr int kLines = 4;
+    if (block_ != nullptr)
+        for (int line = 0; line < kLines; ++line)
+            __builtin_prefetch(block_.get() + 64 * line);
 }
 
 std::vector<QString> PackedTexts::unpacked() const

@@ -41,7 +41,12 @@ public:
     QString at(int k) const;
     // Every text as packed, valid while these texts live.
     std::vector<Packed> views() const;
+    // The same into texts, whose storage serves again.
+    void views(std::vector<Packed>& texts) const;
     std::vector<QString> unpacked() const;
+    // Brings the start of the texts into the processor's cache ahead of a read: over many
+    // rows, reading each one's texts waits mostly for memory.
+    void prefetch() const;
 
 private:
     template <typename Text>

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 // The CSV export of the play list: fields between double quotes, separated by semicolons,
 // every line ended by CR LF. A double quote inside a value is doubled, so that a spreadsheet
-// reads the value back whole. Written for any width of character, so that the window can
-// gather a line from its rows' texts as they stand and convert it once.
+// reads the value back whole. The bytes are UTF-8: a value comes as UTF-8 already, or as
+// Latin-1, the form most texts of the rows are kept in.
 namespace tulvane::playlist {
 
-template <typename Char>
-void ajouterChampCsv(std::basic_string<Char>& sortie, std::basic_string_view<Char> valeur)
+inline void ajouterChampCsv(std::string& sortie, std::string_view valeur)
 {
-    constexpr Char guillemet = Char('"');
+    constexpr char guillemet = '"';
     sortie += guillemet;
     // Runs between quotes are copied whole.
     for (auto debut = valeur.begin();;) {
@@ -28,30 +29,65 @@ void ajouterChampCsv(std::basic_string<Char>& sortie, std::basic_string_view<Cha
 }
 
 // The header: each column title followed by a semicolon, the last one too.
-template <typename Char, typename Titres>
-void ajouterEnteteCsv(std::basic_string<Char>& sortie, const Titres& titres)
+template <typename Titres>
+void ajouterEnteteCsv(std::string& sortie, const Titres& titres)
 {
     for (const auto& titre : titres) {
-        ajouterChampCsv<Char>(sortie, titre);
-        sortie += Char(';');
+        ajouterChampCsv(sortie, titre);
+        sortie += ';';
     }
-    sortie += Char('\r');
-    sortie += Char('\n');
+    sortie += "\r\n";
 }
 
-// One row: its values joined by semicolons.
-template <typename Char, typename Valeurs>
-void ajouterLigneCsv(std::basic_string<Char>& sortie, const Valeurs& valeurs)
+// A Latin-1 value written as UTF-8, quoted as above, without a pass through UTF-16.
+inline void ajouterChampCsvLatin1(std::string& sortie, std::string_view latin1)
+{
+    // Sized for the worst case, every byte doubled, then cut to what was written.
+    const std::size_t debut = sortie.size();
+    sortie.resize(debut + 2 * latin1.size() + 2);
+    char* o = sortie.data() + debut;
+    *o++ = '"';
+    constexpr std::uint64_t kUns = 0x0101010101010101, kHauts = 0x8080808080808080;
+    for (std::size_t i = 0; i < latin1.size();) {
+        // Eight bytes at once while none is a quote (no byte zero once xored with quotes) or
+        // above ASCII: they are their own UTF-8.
+        if (i + 8 <= latin1.size()) {
+            std::uint64_t mot;
+            std::memcpy(&mot, latin1.data() + i, 8);
+            const std::uint64_t sansGuillemets = mot ^ (kUns * '"');
+            if (((mot | ((sansGuillemets - kUns) & ~sansGuillemets)) & kHauts) == 0) {
+                std::memcpy(o, &mot, 8);
+                o += 8;
+                i += 8;
+                continue;
+            }
+        }
+        const auto octet = static_cast<unsigned char>(latin1[i++]);
+        if (octet < 0x80) {
+            *o++ = static_cast<char>(octet);
+            if (octet == '"')
+                *o++ = '"';
+        } else {
+            *o++ = static_cast<char>(0xC0 | octet >> 6);
+            *o++ = static_cast<char>(0x80 | (octet & 0x3F));
+        }
+    }
+    *o++ = '"';
+    sortie.resize(static_cast<std::size_t>(o - sortie.data()));
+}
+
+// One row: its values joined by semicolons, each written by ajouterChamp(sortie, valeur).
+template <typename Valeurs, typename AjouterChamp>
+void ajouterLigneCsv(std::string& sortie, const Valeurs& valeurs, AjouterChamp ajouterChamp)
 {
     bool premier = true;
     for (const auto& valeur : valeurs) {
         if (!premier)
-            sortie += Char(';');
+            sortie += ';';
         premier = false;
-        ajouterChampCsv<Char>(sortie, valeur);
+        ajouterChamp(sortie, valeur);
     }
-    sortie += Char('\r');
-    sortie += Char('\n');
+    sortie += "\r\n";
 }
 
 }  // namespace tulvane::playlist

@@ -8,7 +8,6 @@
 #include "playlist/fliste.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,47 +16,50 @@ namespace tulvane::playlist {
 
 namespace {
 
-std::u16string_view vue(const QString& texte)
+// Most texts are Latin-1 as packed and go straight to UTF-8; the others through QString's
+// conversion.
+void ajouterTexte(std::string& sortie, const platform::PackedTexts::Packed& texte)
 {
-    return {reinterpret_cast<const char16_t*>(texte.utf16()), static_cast<std::size_t>(texte.size())};
+    if (!texte.wide) {
+        ajouterChampCsvLatin1(sortie, texte.bytes);
+        return;
+    }
+    const QByteArray utf8 = QStringView(reinterpret_cast<const char16_t*>(texte.bytes.data()),
+                                        static_cast<qsizetype>(texte.bytes.size() / 2))
+                                .toUtf8();
+    ajouterChampCsv(sortie, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-// The export's bytes: the column titles, then the nine texts of each selected row. Each line
-// is gathered from the row's shared texts, then converted into the export, which is sized
-// from the first row so that it is seldom grown again: at most by a bounded guess, since one
-// huge first row would otherwise ask for that size times the row count.
-QByteArray texteCsv(const platform::ListView& liste, int& nombre)
+// The export's bytes: the column titles, then the nine texts of each selected row, read as
+// they are packed. The export is sized from the first row so that it is seldom grown again:
+// at most by a bounded guess, since one huge first row would otherwise ask for that size
+// times the row count.
+std::string texteCsv(const platform::ListView& liste, int& nombre)
 {
     nombre = 0;
     for (int i = 1; i <= liste.count(); ++i)
         nombre += liste.isSelected(i) ? 1 : 0;
 
-    QByteArray texte;
-    std::u16string ligne;
-    std::vector<QString> titres;
+    std::string texte;
+    std::vector<std::string> titres;
     for (int colonne = 1; colonne <= liste.columnCount(); ++colonne)
-        titres.push_back(liste.columnCaption(colonne));
-    std::vector<std::u16string_view> vuesTitres;
-    for (const QString& titre : titres)
-        vuesTitres.push_back(vue(titre));
-    ajouterEnteteCsv(ligne, vuesTitres);
-    texte += QStringView(ligne).toUtf8();
+        titres.push_back(liste.columnCaption(colonne).toStdString());
+    ajouterEnteteCsv(texte, titres);
 
-    std::array<std::u16string_view, std::tuple_size_v<TextesLigne>> vues;
+    std::vector<platform::PackedTexts::Packed> cellules;
     bool dimensionne = false;
     for (int i = 1; i <= liste.count(); ++i) {
+        // A later row's texts are on their way while this one is written.
+        constexpr int kAvance = 8;
+        liste.packedTexts(i + kAvance).prefetch();
         if (!liste.isSelected(i))
             continue;
-        // All the row's texts in one read of its packed block; missing ones are empty.
-        const std::vector<QString> cellules = liste.texts(i);
-        for (std::size_t k = 0; k < vues.size(); ++k)
-            vues[k] = k < cellules.size() ? vue(cellules[k]) : std::u16string_view();
-        ligne.clear();
-        ajouterLigneCsv(ligne, vues);
-        texte += QStringView(ligne).toUtf8();
+        liste.packedTexts(i).views(cellules);
+        cellules.resize(std::tuple_size_v<TextesLigne>);  // missing texts are empty
+        ajouterLigneCsv(texte, cellules, ajouterTexte);
         if (!dimensionne) {
-            constexpr qsizetype kEstimationMax = qsizetype(64) << 20;
-            texte.reserve(std::min(texte.size() * nombre * 5 / 4, kEstimationMax));
+            constexpr std::size_t kEstimationMax = std::size_t(64) << 20;
+            texte.reserve(std::min(texte.size() * static_cast<std::size_t>(nombre) * 5 / 4, kEstimationMax));
             dimensionne = true;
         }
     }

@@ -113,10 +113,10 @@ void FListe::Command1_Click()
     std::vector<int> trouvees;
     const int n = Liste->count();
     const bool preparee = requete.comparableEnUtf8()
-        && textesRecherche_.preparer(Liste->revision(), champ, n, [this](int ligne) { return Liste->texts(ligne + 1); });
+        && textesRecherche_.preparer(Liste->revision(), champ, n, [this](int ligne) { return Liste->packedTexts(ligne + 1).unpacked(); });
     for (int i = 1; i <= n; ++i) {
         const bool trouve = preparee ? textesRecherche_.contient(i - 1, requete)
-                                     : requete.trouveDans(cellulesDuChamp(Liste->texts(i), champ));
+                                     : requete.trouveDans(cellulesDuChamp(Liste->packedTexts(i).unpacked(), champ));
         if (trouve) {
             if (trouvees.empty())
                 Liste->ensureVisible(i);

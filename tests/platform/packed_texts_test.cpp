@@ -97,7 +97,7 @@ TEST(PackedTextsTest, TheListFindsAwkwardTextsAndKeepsFarSubItems)
     }
     list.setSubItem(1, 12, QString::fromUtf8("loin ✓"));
     EXPECT_EQ(list.subItem(1, 12), QString::fromUtf8("loin ✓"));
-    EXPECT_EQ(list.texts(1).size(), 13u);
+    EXPECT_EQ(list.packedTexts(1).size(), 13u);
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const int first = static_cast<int>(k) + 1;
         for (int lookup = 0; lookup < 2; ++lookup)  // the second one goes through the index

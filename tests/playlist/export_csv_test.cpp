@@ -49,12 +49,33 @@ TEST(ExportCsv, FieldsAreQuotedWithTheirQuotesDoubled)
     };
     for (const auto& [valeurs, attendu] : cas) {
         std::string sortie;
-        playlist::ajouterLigneCsv(sortie, valeurs);
+        playlist::ajouterLigneCsv(sortie, valeurs, playlist::ajouterChampCsv);
         EXPECT_EQ(sortie, attendu);
     }
     std::string entete;
     playlist::ajouterEnteteCsv(entete, std::vector<std::string>{"Nom", "Durée"});
     EXPECT_EQ(entete, "\"Nom\";\"Durée\";\r\n");
+}
+
+// Every byte at every place of a value a few words long: what goes through eight bytes at
+// once comes out as what goes through one at a time.
+TEST(ExportCsv, ALatin1ValueComesOutAsTheUtf8OfItsText)
+{
+    const std::string octets = {'"', '!', '#', '\x00', '\x7F', '\x80', '\xE9', '\xFF', 'a'};
+    for (std::size_t longueur = 0; longueur <= 20; ++longueur) {
+        for (std::size_t place = 0; place < longueur; ++place) {
+            for (const char octet : octets) {
+                std::string valeur(longueur, 'x');
+                valeur[place] = octet;
+                std::string sortie = "avant";
+                playlist::ajouterChampCsvLatin1(sortie, valeur);
+                QString texte = QString::fromLatin1(valeur.data(), static_cast<qsizetype>(valeur.size()));
+                const std::string attendu = "avant\"" + texte.replace("\"", "\"\"").toStdString() + "\"";
+                EXPECT_EQ(sortie, attendu) << "longueur " << longueur << ", place " << place << ", octet "
+                                           << int(static_cast<unsigned char>(octet));
+            }
+        }
+    }
 }
 
 constexpr const char* kEntete =
@@ -156,6 +177,24 @@ TEST_F(Export, AHugeFirstRowIsExportedWhole)
     const std::string texte = exporter(cible);
     EXPECT_TRUE(texte == attendu) << texte.size() << " octets au lieu de " << attendu.size();
     EXPECT_EQ(t.dialogues().questions().back(), succes(2001));
+}
+
+// Texts are packed as Latin-1, as UTF-16 or, when long, as their own string: each comes out
+// as the UTF-8 of the text with its quotes doubled.
+TEST_F(Export, EveryKindOfTextComesOutAsItsUtf8)
+{
+    const QString longue = QString(5000, u'é') + "\"Œ\"";
+    const std::vector<QString> textes = {"été \"chaud\"", "Œuvre à 10 €", "😀 \"x\"", QString(QChar(0xD800)) + "z",
+                                         longue, QString(QChar(0xFF)), "\x7F\x80"};
+    vue.clear();
+    vue.addItems({textes});
+    liste.Sélectionner_tout_Click();
+    QString attendu;
+    for (std::size_t k = 0; k < 9; ++k) {
+        QString texte = k < textes.size() ? textes[k] : QString();
+        attendu += (k > 0 ? ";\"" : "\"") + texte.replace("\"", "\"\"") + "\"";
+    }
+    EXPECT_EQ(exporter(cible), kEntete + (attendu + "\r\n").toStdString());
 }
 
 TEST_F(Export, TheHourglassStaysUntilTheFileIsWrittenAndClosed)

@@ -237,7 +237,7 @@ TEST_F(Recherche, ASearchAfterTheRowsChangedFindsTheirNewTexts)
         chercher("rock", 0, false);
         std::vector<bool> attendu;
         for (int i = 1; i <= vue.count(); ++i)
-            attendu.push_back(QLocale().toUpper("#" + playlist::texteDuChamp(vue.texts(i), 0)).contains("ROCK"));
+            attendu.push_back(QLocale().toUpper("#" + playlist::texteDuChamp(vue.packedTexts(i).unpacked(), 0)).contains("ROCK"));
         EXPECT_EQ(selection(), attendu) << nom;
         chercher("rock", 1, false);
         attendu.clear();
