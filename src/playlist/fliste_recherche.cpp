@@ -113,10 +113,10 @@ void FListe::Command1_Click()
     std::vector<int> trouvees;
     const int n = Liste->count();
     const bool preparee = requete.comparableEnUtf8()
-        && textesRecherche_.preparer(Liste->revision(), champ, n, [this](int ligne) { return Liste->packedTexts(ligne + 1).unpacked(); });
+        && textesRecherche_.preparer(Liste->revision(), champ, n, [this](int ligne) -> const platform::PackedTexts& { return Liste->packedTexts(ligne + 1); });
     for (int i = 1; i <= n; ++i) {
         const bool trouve = preparee ? textesRecherche_.contient(i - 1, requete)
-                                     : requete.trouveDans(cellulesDuChamp(Liste->packedTexts(i).unpacked(), champ));
+                                     : requete.trouveDans(cellulesDuChamp<QString>(Liste->packedTexts(i).unpacked(), champ));
         if (trouve) {
             if (trouvees.empty())
                 Liste->ensureVisible(i);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/packed_texts.h"
+
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -17,7 +20,15 @@ namespace tulvane::playlist {
 // The cells of field `champ` of the search bar's field list among a row's nine cells (the
 // row text, then sub-items 1 to 8): 0 every cell, k the cell of column k (none when the row
 // has no such cell).
-std::span<const QString> cellulesDuChamp(std::span<const QString> cellules, int champ);
+template <typename Cellule>
+std::span<const Cellule> cellulesDuChamp(std::span<const Cellule> cellules, int champ)
+{
+    constexpr std::size_t kCellules = 9;
+    if (champ == 0)
+        return cellules.first(std::min(cellules.size(), kCellules));
+    const auto k = static_cast<std::size_t>(champ - 1);
+    return k < cellules.size() ? cellules.subspan(k, 1) : std::span<const Cellule>();
+}
 
 // The text of field `champ` for a row's nine cells: its cells joined with nothing between.
 QString texteDuChamp(std::span<const QString> cellules, int champ);
@@ -29,11 +40,17 @@ class MiseEnMajuscules {
 public:
     MiseEnMajuscules();
     QString operator()(std::span<const QString> morceaux) const;
+    // The same in UTF-8, appended to sortie, for pieces as a row keeps them; false, with
+    // sortie as it was, where the table cannot serve or the text is not whole UTF-16.
+    bool ajouterEnUtf8(std::span<const platform::PackedTexts::Packed> morceaux, std::string& sortie) const;
 
 private:
     // The table cannot serve; false where the locale's answer for the whole text may differ.
     bool parLaTable(std::span<const QString> morceaux, QString& texte) const;
     char16_t majusculeSeule(QChar c) const;
+    // The upper case of c from the table, kSpeciale where the table cannot serve.
+    char16_t majuscule(char16_t c) const;
+    bool tableUtilisable() const;
 
     QLocale locale_;
     // 0 for not learnt yet, kSpeciale for a character whose upper case is not one character
@@ -73,7 +90,7 @@ public:
     // Makes the texts anew when the rows' texts or the field changed since the last time;
     // false when some text cannot be compared in UTF-8 (half of a surrogate pair).
     bool preparer(std::uint64_t revision, int champ, int lignes,
-                  const std::function<std::vector<QString>(int ligne)>& cellules);
+                  const std::function<const platform::PackedTexts&(int ligne)>& cellules);
     // Row ligne from 0, as prepared.
     bool contient(int ligne, const RequeteRecherche& requete) const;
 

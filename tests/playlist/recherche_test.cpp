@@ -44,9 +44,13 @@ TEST(MiseEnMajuscules, GivesWhatTheLocaleGivesForTheWholeText)
 {
     const QLocale avant;
     const QList<QChar> demi = {QChar(0xD801)};
-    const QStringList textes = {"abc xyz 123 #;", "éèçàœæ ÿ", "straße", "ﬁn ŉ ǰ", "i ı İ", "ΐ ς σ ά",
+    QStringList textes = {"abc xyz 123 #;", "éèçàœæ ÿ", "straße", "ﬁn ŉ ǰ", "i ı İ", "ΐ ς σ ά",
                                 QString::fromUtf8("\xF0\x90\x90\xA8 deseret"), QString(demi.front()) + "x",
-                                "x" + QString(QChar(0xDC00)), "", "Ǆ ǅ ǆ", QString::fromUtf8("li\xCC\x87" "e \xCE\x86\xCE\xB9\xCC\x81")};
+                                "x" + QString(QChar(0xDC00)), "", "Ǆ ǅ ǆ", "ⓐ ａ ⅷ", QString::fromUtf8("li\xCC\x87" "e \xCE\x86\xCE\xB9\xCC\x81")};
+    QString ascii;
+    for (char16_t c = 1; c < 0x80; ++c)
+        ascii += QChar(c);
+    textes << ascii << ascii.mid(5) + "é" + ascii;
     for (const QLocale::Language langue : {QLocale::French, QLocale::Turkish, QLocale::Lithuanian, QLocale::Greek}) {
         QLocale::setDefault(QLocale(langue));
         const playlist::MiseEnMajuscules enMajuscules;
@@ -54,6 +58,16 @@ TEST(MiseEnMajuscules, GivesWhatTheLocaleGivesForTheWholeText)
             const std::array<QString, 2> morceaux = {texte.left(2), texte.mid(2)};
             EXPECT_EQ(enMajuscules(morceaux), QLocale().toUpper("#" + texte))
                 << QLocale::languageToString(langue).toStdString() << ": " << texte.toStdString();
+            // From the pieces as a row packs them: the same, or left to the text's own way.
+            std::array<std::string, 2> stockage;
+            const std::array<platform::PackedTexts::Packed, 2> emballes = {
+                platform::PackedTexts::pack(morceaux[0], stockage[0]), platform::PackedTexts::pack(morceaux[1], stockage[1])};
+            std::string utf8 = "avant";
+            const bool servi = enMajuscules.ajouterEnUtf8(emballes, utf8);
+            EXPECT_EQ(utf8, servi ? "avant" + QLocale().toUpper("#" + texte).toStdString() : "avant")
+                << texte.toStdString();
+            const bool latin1 = std::all_of(texte.begin(), texte.end(), [](QChar c) { return c.unicode() < 0x100; });
+            EXPECT_TRUE(servi || langue != QLocale::French || !latin1 || texte.contains(u'ß')) << texte.toStdString();
         }
     }
     QLocale::setDefault(avant);
