@@ -87,7 +87,7 @@ void FListe::deplacerSelection(double y)
     // Only the rows between the first and the last that changed are written again; a moved
     // row keeps its texts and nothing else.
     struct Ligne {
-        std::vector<QString> textes;
+        std::vector<std::pair<int, QString>> textes;
         bool cochee = false;
         bool choisie = false;
         QString etiquette;
@@ -97,7 +97,7 @@ void FListe::deplacerSelection(double y)
     for (int j = premiere; j <= derniere; ++j) {
         Ligne& ligne = avant.emplace_back();
         for (int k = 0; k < colonnes; ++k)
-            ligne.textes.push_back(Liste->subItem(j + 1, k));
+            ligne.textes.emplace_back(k, Liste->subItem(j + 1, k));
         ligne.cochee = Liste->isChecked(j + 1);
         ligne.choisie = Liste->isSelected(j + 1);
         ligne.etiquette = Liste->tag(j + 1);
@@ -108,8 +108,7 @@ void FListe::deplacerSelection(double y)
         const int source = deplacement.ordre[static_cast<std::size_t>(j)];
         const Ligne& ligne = avant[static_cast<std::size_t>(source - premiere)];
         const bool deplacee = deplacement.deplacees[static_cast<std::size_t>(source)];
-        for (int k = 0; k < colonnes; ++k)
-            Liste->setSubItem(j + 1, k, ligne.textes[static_cast<std::size_t>(k)]);
+        Liste->setSubItems(j + 1, ligne.textes);
         Liste->setChecked(j + 1, !deplacee && ligne.cochee);
         Liste->setSelected(j + 1, !deplacee && ligne.choisie);
         Liste->setTag(j + 1, deplacee ? QString() : ligne.etiquette);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
 #include <limits>
 
 namespace tulvane::tools {
@@ -118,11 +119,12 @@ std::optional<QString> EditeurTag::ecrireTag(const QString& chemin, const Valeur
 void EditeurTag::mettreAJourLigne(int ligne, const ValeursTag& v)
 {
     platform::ListView& liste = *ctx_.fListe().Liste;
-    liste.setSubItem(ligne, playlist::kAuteur, texte(v.auteur));
-    liste.setSubItem(ligne, playlist::kTitre, texte(v.titre));
-    liste.setSubItem(ligne, playlist::kAlbum, texte(v.album));
-    liste.setSubItem(ligne, playlist::kStyle, texte(v.style));
-    liste.setSubItem(ligne, playlist::kCommentaires, texte(v.commentaire));
+    const std::array<std::pair<int, QString>, 5> textes = {{{playlist::kAuteur, texte(v.auteur)},
+                                                             {playlist::kTitre, texte(v.titre)},
+                                                             {playlist::kAlbum, texte(v.album)},
+                                                             {playlist::kStyle, texte(v.style)},
+                                                             {playlist::kCommentaires, texte(v.commentaire)}}};
+    liste.setSubItems(ligne, textes);
 }
 
 void EditeurTag::signalerEchecs(const QStringList& raisons)
