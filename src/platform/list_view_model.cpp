@@ -389,12 +389,12 @@ void ListViewModel::clearRows()
     dropIndex();
 }
 
-void ListViewModel::emitCellChanged(int r, int column, const QList<int>& roles)
+void ListViewModel::emitCellChanged(int r, int column, std::initializer_list<int> roles)
 {
     signalChange(r, column, column, roles);
 }
 
-void ListViewModel::signalChange(int r, int first, int last, const QList<int>& roles)
+void ListViewModel::signalChange(int r, int first, int last, std::initializer_list<int> roles)
 {
     if (first >= columnCount())
         return;
@@ -402,7 +402,7 @@ void ListViewModel::signalChange(int r, int first, int last, const QList<int>& r
         changedInBatch_ = true;
         return;
     }
-    emit dataChanged(index(r, first), index(r, std::min(last, columnCount() - 1)), roles);
+    emit dataChanged(index(r, first), index(r, std::min(last, columnCount() - 1)), QList<int>(roles));
 }
 
 void ListViewModel::beginChanges()

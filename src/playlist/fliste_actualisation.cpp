@@ -60,11 +60,12 @@ void FListe::Actualiser_Click()
     };
     etapes.supprimer = [this](int ligne) { Liste->remove(ligne); };
     actualiserLignes(n, etapes);
-    lot.reset();
 
     ProgressBar1->setVisible(false);
     sablier.reset();
+    // The marking repaints every row: in the same batch, so the view hears of it once.
     ctx_.module3().fnMarquerPiste();
+    lot.reset();
 }
 
 // Opening the file tells whether it exists, as a file or a link to one. One that is there
