@@ -69,12 +69,15 @@ std::size_t readNumber(const char*& p)
     }
 }
 
-// The bytes that bring offset to where a text of this kind starts; every alignment is a power
-// of two, so no division is made for each text read.
+std::size_t alignmentOf(Kind kind)
+{
+    return kind == kHeld ? alignof(QString) : kind == kUtf16 ? 2 : 1;
+}
+
+// The padding that brings offset to the kind's alignment, a power of two.
 std::size_t paddingAt(std::size_t offset, Kind kind)
 {
-    const std::size_t alignment = kind == kHeld ? alignof(QString) : kind == kUtf16 ? 2 : 1;
-    return (0 - offset) & (alignment - 1);
+    return (0 - offset) & (alignmentOf(kind) - 1);
 }
 
 // Appends text's length, kind and the padding before its bytes; the caller adds the bytes.

@@ -36,6 +36,9 @@ public:
     explicit PackedTexts(std::span<const QString> texts);
     // The texts of UTF-8 bytes, read as QString::fromUtf8 reads them.
     static PackedTexts fromUtf8(std::span<const std::string_view> texts);
+    // The first `count` of these texts (empty past the last), with text k replaced by the last
+    // (k, text) of `changes` that names k: the old texts are copied as packed, in one pass.
+    PackedTexts replaced(std::span<const std::pair<int, QString>> changes, int count) const;
 
     int size() const;
     // Text k, empty past the last one.
@@ -44,9 +47,6 @@ public:
     // Every text as packed, valid while these texts live.
     std::vector<Packed> views() const;
     std::vector<QString> unpacked() const;
-    // The first `count` of these texts (empty past the last), with text k replaced by the last
-    // (k, text) of `changes` that names k: the old texts are copied as packed, in one pass.
-    PackedTexts replaced(std::span<const std::pair<int, QString>> changes, int count) const;
 
 private:
     // A block of `count` texts, text i put in by append(block, i).
