@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -12,11 +13,16 @@ namespace tulvane::metadata {
 
 std::optional<FichierLecture> FichierLecture::ouvrir(const std::filesystem::path& chemin)
 {
+    return ouvrir(chemin.c_str());
+}
+
+std::optional<FichierLecture> FichierLecture::ouvrir(const char* chemin)
+{
     // O_NONBLOCK makes opening a pipe or a device return at once; it changes nothing for
     // reads of a regular file.
     int descripteur;
     do
-        descripteur = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        descripteur = ::open(chemin, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     while (descripteur < 0 && errno == EINTR);
     if (descripteur < 0)
         return std::nullopt;
@@ -57,8 +63,7 @@ std::optional<std::size_t> FichierLecture::lire(std::uint64_t position, std::spa
 }
 
 DebutFichier::DebutFichier(const FichierLecture& fichier, std::size_t limite)
-    : fichier_(fichier), limite_(limite), tampon_(std::make_unique_for_overwrite<std::uint8_t[]>(limite)),
-      complet_(limite == 0)
+    : fichier_(fichier), limite_(limite), complet_(limite == 0)
 {
 }
 
@@ -67,7 +72,12 @@ bool DebutFichier::lireJusqua(std::size_t n)
     n = std::min(n, limite_);
     if (complet_ || n <= lus_)
         return true;
-    const std::optional<std::size_t> nouveaux = fichier_.lire(lus_, {tampon_.get() + lus_, n - lus_});
+    if (n > enPlace_.size() && surLeTas_ == nullptr) {
+        surLeTas_ = std::make_unique_for_overwrite<std::uint8_t[]>(limite_);
+        std::memcpy(surLeTas_.get(), enPlace_.data(), lus_);
+        tampon_ = surLeTas_.get();
+    }
+    const std::optional<std::size_t> nouveaux = fichier_.lire(lus_, {tampon_ + lus_, n - lus_});
     if (!nouveaux)
         return false;
     lus_ += *nouveaux;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,8 @@ class FichierLecture {
 public:
     // No value when the path names no readable regular file.
     static std::optional<FichierLecture> ouvrir(const std::filesystem::path& chemin);
+    // The same for a path as the system spells it: a loop over many files builds no path.
+    static std::optional<FichierLecture> ouvrir(const char* chemin);
 
     FichierLecture(FichierLecture&& autre) noexcept;
     FichierLecture& operator=(FichierLecture&&) = delete;
@@ -42,9 +45,11 @@ class DebutFichier {
 public:
     // At most `limite` bytes from the start of `fichier`, which must outlive it.
     DebutFichier(const FichierLecture& fichier, std::size_t limite);
+    DebutFichier(const DebutFichier&) = delete;
+    DebutFichier& operator=(const DebutFichier&) = delete;
 
     // The bytes read so far, from the start of the file.
-    std::span<const std::uint8_t> octets() const { return {tampon_.get(), lus_}; }
+    std::span<const std::uint8_t> octets() const { return {tampon_, lus_}; }
 
     // Every byte up to the limit, or to the end of the file, is there.
     bool complet() const { return complet_; }
@@ -56,7 +61,11 @@ public:
 private:
     const FichierLecture& fichier_;
     std::size_t limite_;
-    std::unique_ptr<std::uint8_t[]> tampon_;
+    // The first bytes are read in place: most readers look no further, and a loop over many
+    // files then asks the heap for nothing. Past them, the whole start is on the heap.
+    std::array<std::uint8_t, 4096> enPlace_;
+    std::unique_ptr<std::uint8_t[]> surLeTas_;
+    std::uint8_t* tampon_ = enPlace_.data();
     std::size_t lus_ = 0;
     bool complet_ = false;
 };

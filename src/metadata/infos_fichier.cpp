@@ -9,6 +9,11 @@ namespace tulvane::metadata {
 
 std::optional<InfosFichier> lireInfosFichier(const std::filesystem::path& chemin)
 {
+    return lireInfosFichier(chemin.c_str());
+}
+
+std::optional<InfosFichier> lireInfosFichier(const char* chemin)
+{
     const std::optional<FichierLecture> fichier = FichierLecture::ouvrir(chemin);
     if (!fichier)
         return std::nullopt;

@@ -19,5 +19,7 @@ struct InfosFichier {
 // record at the end. The results are those of fnLireTag and fnAnalyserMP3. No value when the
 // file cannot be read.
 std::optional<InfosFichier> lireInfosFichier(const std::filesystem::path& chemin);
+// The same for a path as the system spells it: a loop over many files builds no path.
+std::optional<InfosFichier> lireInfosFichier(const char* chemin);
 
 }  // namespace tulvane::metadata

@@ -1,5 +1,6 @@
 #include "metadata/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -91,6 +92,9 @@ bool decodeUtf8(std::string_view s, std::size_t& i, char32_t& cp)
 
 std::string windows1252ToUtf8(std::string_view bytes)
 {
+    // Most tags are ASCII, which is its own UTF-8.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(bytes);
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -15,13 +16,16 @@ inline bool peutNommerUnFichier(const QString& chemin)
     return chemin.size() <= PATH_MAX;
 }
 
-// A path as the system spells it, for the code that works on std::filesystem paths; empty
-// for a text that names no file.
+// A path as the system spells it; empty for a text that names no file.
+inline QByteArray octetsSysteme(const QString& chemin)
+{
+    return peutNommerUnFichier(chemin) ? QFile::encodeName(chemin) : QByteArray();
+}
+
+// The same for the code that works on std::filesystem paths.
 inline std::filesystem::path cheminSysteme(const QString& chemin)
 {
-    if (!peutNommerUnFichier(chemin))
-        return {};
-    return std::filesystem::path(QFile::encodeName(chemin).toStdString());
+    return std::filesystem::path(octetsSysteme(chemin).toStdString());
 }
 
 }  // namespace tulvane::platform

@@ -389,12 +389,12 @@ void ListViewModel::clearRows()
     dropIndex();
 }
 
-void ListViewModel::emitCellChanged(int r, int column, const QList<int>& roles)
+void ListViewModel::emitCellChanged(int r, int column, std::initializer_list<int> roles)
 {
     signalChange(r, column, column, roles);
 }
 
-void ListViewModel::signalChange(int r, int first, int last, const QList<int>& roles)
+void ListViewModel::signalChange(int r, int first, int last, std::initializer_list<int> roles)
 {
     if (first >= columnCount())
         return;
@@ -402,7 +402,7 @@ void ListViewModel::signalChange(int r, int first, int last, const QList<int>& r
         changedInBatch_ = true;
         return;
     }
-    emit dataChanged(index(r, first), index(r, std::min(last, columnCount() - 1)), roles);
+    emit dataChanged(index(r, first), index(r, std::min(last, columnCount() - 1)), QList<int>(roles));
 }
 
 void ListViewModel::beginChanges()
@@ -426,25 +426,23 @@ void ListViewModel::setCell(int r, int column, const QString& text)
 void ListViewModel::setCells(int r, std::span<const std::pair<int, QString>> cells)
 {
     ListViewRow& target = mutableRow(r);
-    // The row packed anew from its old texts' bytes and the new ones': no QString on the way.
-    std::vector<PackedTexts::Packed> texts = target.cells.views();
-    std::vector<std::string> storage(cells.size());
+    const std::vector<PackedTexts::Packed> old = target.cells.views();
     int first = -1;
     int last = -1;
     bool indexedChanged = false;
     bool sortTextChanged = false;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const auto& [column, text] = cells[i];
+    for (auto given = cells.begin(); given != cells.end(); ++given) {
+        const int column = given->first;
+        const QString& text = given->second;
         const auto c = static_cast<std::size_t>(column);
-        if (c >= texts.size()) {
-            if (text.isEmpty())
-                continue;
-            texts.resize(c + 1);
-        }
-        const PackedTexts::Packed packed = PackedTexts::pack(text, storage[i]);
-        if (texts[c] == packed)
+        // A column given twice is compared with the text it was given before.
+        const auto earlier = std::find_if(std::make_reverse_iterator(given), cells.rend(),
+                                          [column](const auto& cell) { return cell.first == column; });
+        const bool same = earlier != cells.rend() ? earlier->second == text
+                          : c < old.size()        ? old[c].holds(text)
+                                                  : text.isEmpty();
+        if (same)
             continue;
-        texts[c] = packed;
         first = first < 0 ? column : std::min(first, column);
         last = std::max(last, column);
         indexedChanged = indexedChanged || column == indexedColumn_;
@@ -452,7 +450,8 @@ void ListViewModel::setCells(int r, std::span<const std::pair<int, QString>> cel
     }
     if (first < 0)
         return;
-    target.cells = PackedTexts(texts);
+    // The row packed anew from its old texts' bytes and the new texts: no QString on the way.
+    target.cells = target.cells.replaced(cells, std::max(static_cast<int>(old.size()), last + 1));
     ++revision_;
     if (indexedChanged)
         dropIndex();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <utility>
@@ -109,7 +110,7 @@ private:
 
     ListViewRow& mutableRow(int r) { return slots_[order_[static_cast<std::size_t>(r)]]; }
     std::uint32_t takeSlot(ListViewRow row);
-    void emitCellChanged(int r, int column, const QList<int>& roles);
+    void emitCellChanged(int r, int column, std::initializer_list<int> roles);
     ListViewRow freshRow(PackedTexts cells) const;
     // The row after the last row whose sort text is not above text.
     int sortedPlace(const QString& text, int from, int to) const;
@@ -123,8 +124,9 @@ private:
     void dropIndex();
     // The index's entry for text: its first row, or the free entry (-1) where that goes.
     int& indexEntry(PackedTexts::Packed text) const;
-    // Cells first to last of row r changed.
-    void signalChange(int r, int first, int last, const QList<int>& roles);
+    // Cells first to last of row r changed. The roles become a list only for a signal sent
+    // now: a batch of changes costs no allocation per row.
+    void signalChange(int r, int first, int last, std::initializer_list<int> roles);
 
     // Row r lives in slots_[order_[r]]: inserting, removing or sorting rows moves four-byte
     // numbers, not rows, so a row goes to its place in a long sorted list at once. Slots

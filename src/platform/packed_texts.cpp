@@ -18,11 +18,44 @@ enum Kind : std::size_t { kLatin1 = 0, kUtf16 = 1, kHeld = 2 };
 // From this length on a text is held: decoding it at each read would cost its length.
 constexpr qsizetype kHeldLength = 4096;
 
-void appendNumber(std::string& block, std::size_t n)
+// A block being written into a buffer kept from one block to the next: writing a text then
+// costs its bytes, not calls into std::string, which grows only to the largest block yet.
+class Writer {
+public:
+    explicit Writer(std::string& buffer) : buffer_(buffer) {}
+
+    std::size_t size() const { return size_; }
+    char* data() { return buffer_.data(); }
+    std::string_view written() const { return {buffer_.data(), size_}; }
+
+    // Room for n more bytes, for the caller to fill.
+    char* grow(std::size_t n)
+    {
+        if (size_ + n > buffer_.size())
+            buffer_.resize(std::max(size_ + n, 2 * buffer_.size()));
+        char* at = buffer_.data() + size_;
+        size_ += n;
+        return at;
+    }
+    void put(char c) { *grow(1) = c; }
+    void put(std::string_view bytes)
+    {
+        if (!bytes.empty())
+            std::memcpy(grow(bytes.size()), bytes.data(), bytes.size());
+    }
+    // Forgets the bytes from `size` on.
+    void cut(std::size_t size) { size_ = size; }
+
+private:
+    std::string& buffer_;
+    std::size_t size_ = 0;
+};
+
+void appendNumber(Writer& block, std::size_t n)
 {
     for (; n >= 0x80; n >>= 7)
-        block += static_cast<char>((n & 0x7F) | 0x80);
-    block += static_cast<char>(n);
+        block.put(static_cast<char>((n & 0x7F) | 0x80));
+    block.put(static_cast<char>(n));
 }
 
 std::size_t readNumber(const char*& p)
@@ -48,10 +81,11 @@ std::size_t paddingAt(std::size_t offset, Kind kind)
 }
 
 // Appends text's length, kind and the padding before its bytes; the caller adds the bytes.
-void appendHead(std::string& block, std::size_t bytes, Kind kind)
+void appendHead(Writer& block, std::size_t bytes, Kind kind)
 {
     appendNumber(block, bytes << 2 | kind);
-    block.append(paddingAt(block.size(), kind), '\0');
+    if (const std::size_t padding = paddingAt(block.size(), kind); padding > 0)
+        std::memset(block.grow(padding), 0, padding);
 }
 
 std::string_view utf16Bytes(const QString& text)
@@ -74,15 +108,13 @@ PackedTexts::Packed readText(const char*& p, const char* block)
     return {bytes, kind == kUtf16};
 }
 
-void appendHeld(std::string& block, const QString& text)
+void appendHeld(Writer& block, const QString& text)
 {
     appendHead(block, 0, kHeld);
-    const std::size_t at = block.size();
-    block.resize(at + sizeof(QString));
     // The block takes this reference over when it is copied out of the buffer: QString
     // may be moved by its bytes.
-    new (block.data() + at) QString(text);
-    block[0] = 1;
+    new (block.grow(sizeof(QString))) QString(text);
+    block.data()[0] = 1;
 }
 
 QString unpack(PackedTexts::Packed text)
@@ -95,17 +127,15 @@ QString unpack(PackedTexts::Packed text)
 }
 
 // Returns whether text went in as UTF-16.
-bool appendShort(QStringView text, std::string& block, bool withHead)
+bool appendShort(QStringView text, Writer& block, bool withHead)
 {
     const auto size = static_cast<std::size_t>(text.size());
     const std::size_t start = block.size();
     if (withHead)
         appendHead(block, size, kLatin1);
     // Narrowed in the same pass that finds whether every character fits a byte.
-    const std::size_t at = block.size();
-    block.resize(at + size);
     const auto* from = reinterpret_cast<const char16_t*>(text.utf16());
-    char* to = block.data() + at;
+    char* to = block.grow(size);
     char16_t seen = 0;
     for (std::size_t i = 0; i < size; ++i) {
         seen |= from[i];
@@ -113,14 +143,14 @@ bool appendShort(QStringView text, std::string& block, bool withHead)
     }
     if (seen < 0x100)
         return false;
-    block.resize(start);
+    block.cut(start);
     if (withHead)
         appendHead(block, 2 * size, kUtf16);
-    block.append(reinterpret_cast<const char*>(from), 2 * size);
+    block.put({reinterpret_cast<const char*>(from), 2 * size});
     return true;
 }
 
-void appendPacked(const QString& text, std::string& block)
+void appendPacked(const QString& text, Writer& block)
 {
     if (text.size() >= kHeldLength)
         appendHeld(block, text);
@@ -128,15 +158,34 @@ void appendPacked(const QString& text, std::string& block)
         appendShort(text, block, true);
 }
 
+// Appends a text of another block as it was packed there.
+void appendAsPacked(const PackedTexts::Packed& text, Writer& block)
+{
+    if (text.held != nullptr) {
+        appendHeld(block, *text.held);
+        return;
+    }
+    appendHead(block, text.bytes.size(), text.wide ? kUtf16 : kLatin1);
+    block.put(text.bytes);
+}
+
 }  // namespace
+
+bool PackedTexts::Packed::holds(QStringView text) const
+{
+    if (wide)
+        return QStringView(reinterpret_cast<const char16_t*>(bytes.data()), static_cast<qsizetype>(bytes.size() / 2))
+            == text;
+    return QLatin1String(bytes.data(), static_cast<qsizetype>(bytes.size())) == text;
+}
 
 PackedTexts::Packed PackedTexts::pack(const QString& text, std::string& storage)
 {
     if (text.size() >= kHeldLength)
         return {utf16Bytes(text), true, &text};
-    storage.clear();
-    const bool wide = appendShort(text, storage, false);
-    return {storage, wide};
+    Writer packed(storage);
+    const bool wide = appendShort(text, packed, false);
+    return {packed.written(), wide};
 }
 
 void PackedTexts::Release::operator()(char* block) const
@@ -149,51 +198,41 @@ void PackedTexts::Release::operator()(char* block) const
     delete[] block;
 }
 
-template <typename Text>
-void PackedTexts::packEach(std::span<const Text> texts, void (*append)(std::string& block, const Text& text))
+template <typename Append>
+void PackedTexts::packEach(std::size_t count, Append append)
 {
-    if (texts.empty())
+    if (count == 0)
         return;
     // One buffer for every row packed, so that packing costs one allocation: the block.
-    static thread_local std::string block;
-    block.assign(1, '\0');
-    appendNumber(block, texts.size());
-    for (const Text& text : texts)
-        append(block, text);
+    static thread_local std::string buffer;
+    Writer block(buffer);
+    block.put('\0');
+    appendNumber(block, count);
+    for (std::size_t i = 0; i < count; ++i)
+        append(block, i);
     block_.reset(new char[block.size()]);
     std::memcpy(block_.get(), block.data(), block.size());
     // A row with a huge text does not keep the buffer huge for the life of the process.
     constexpr std::size_t kKeptCapacity = 64 * 1024;
-    if (block.capacity() > kKeptCapacity)
-        block = std::string();
+    if (buffer.capacity() > kKeptCapacity)
+        buffer = std::string();
 }
 
 PackedTexts::PackedTexts(std::span<const QString> texts)
 {
-    packEach<QString>(texts, [](std::string& block, const QString& text) { appendPacked(text, block); });
-}
-
-PackedTexts::PackedTexts(std::span<const Packed> texts)
-{
-    packEach<Packed>(texts, [](std::string& block, const Packed& text) {
-        if (text.held != nullptr) {
-            appendHeld(block, *text.held);
-            return;
-        }
-        appendHead(block, text.bytes.size(), text.wide ? kUtf16 : kLatin1);
-        block += text.bytes;
-    });
+    packEach(texts.size(), [texts](Writer& block, std::size_t i) { appendPacked(texts[i], block); });
 }
 
 PackedTexts PackedTexts::fromUtf8(std::span<const std::string_view> texts)
 {
     PackedTexts packed;
-    packed.packEach<std::string_view>(texts, [](std::string& block, const std::string_view& utf8) {
+    packed.packEach(texts.size(), [texts](Writer& block, std::size_t i) {
+        const std::string_view utf8 = texts[i];
         // ASCII is its own Latin-1: no QString on the way.
         if (utf8.size() < kHeldLength
             && std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
             appendHead(block, utf8.size(), kLatin1);
-            block += utf8;
+            block.put(utf8);
         } else {
             appendPacked(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), block);
         }
@@ -259,6 +298,23 @@ std::vector<QString> PackedTexts::unpacked() const
     for (const Packed& view : views())
         texts.push_back(unpack(view));
     return texts;
+}
+
+PackedTexts PackedTexts::replaced(std::span<const std::pair<int, QString>> changes, int count) const
+{
+    PackedTexts result;
+    const char* p = block_ != nullptr ? block_.get() + 1 : nullptr;
+    const std::size_t old = p != nullptr ? readNumber(p) : 0;
+    result.packEach(static_cast<std::size_t>(std::max(count, 0)), [&](Writer& block, std::size_t k) {
+        const Packed before = k < old ? readText(p, block_.get()) : Packed{};
+        const auto change = std::find_if(changes.rbegin(), changes.rend(),
+                                         [k](const auto& c) { return c.first >= 0 && static_cast<std::size_t>(c.first) == k; });
+        if (change != changes.rend())
+            appendPacked(change->second, block);
+        else
+            appendAsPacked(before, block);
+    });
+    return result;
 }
 
 }  // namespace tulvane::platform

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tulvane::platform {
@@ -25,15 +26,19 @@ public:
         const QString* held = nullptr;  // a long text's own QString
 
         bool operator==(const Packed& other) const { return bytes == other.bytes && wide == other.wide; }
+        // Whether this is text, character for character: no packing of text on the way.
+        bool holds(QStringView text) const;
     };
     // Packs text into storage, which the result views (a long text is viewed where it is).
     static Packed pack(const QString& text, std::string& storage);
 
     PackedTexts() = default;
     explicit PackedTexts(std::span<const QString> texts);
-    explicit PackedTexts(std::span<const Packed> texts);
     // The texts of UTF-8 bytes, read as QString::fromUtf8 reads them.
     static PackedTexts fromUtf8(std::span<const std::string_view> texts);
+    // The first `count` of these texts (empty past the last), with text k replaced by the last
+    // (k, text) of `changes` that names k: the old texts are copied as packed, in one pass.
+    PackedTexts replaced(std::span<const std::pair<int, QString>> changes, int count) const;
 
     int size() const;
     // Text k, empty past the last one.
@@ -49,8 +54,9 @@ public:
     void prefetch() const;
 
 private:
-    template <typename Text>
-    void packEach(std::span<const Text> texts, void (*append)(std::string& block, const Text& text));
+    // A block of `count` texts, text i put in by append(block, i).
+    template <typename Append>
+    void packEach(std::size_t count, Append append);
 
     // Lets go of the long texts' QStrings with the block.
     struct Release {

@@ -60,18 +60,19 @@ void FListe::Actualiser_Click()
     };
     etapes.supprimer = [this](int ligne) { Liste->remove(ligne); };
     actualiserLignes(n, etapes);
-    lot.reset();
 
     ProgressBar1->setVisible(false);
     sablier.reset();
+    // The marking repaints every row: in the same batch, so the view hears of it once.
     ctx_.module3().fnMarquerPiste();
+    lot.reset();
 }
 
 // Opening the file tells whether it exists, as a file or a link to one. One that is there
 // but cannot be read leaves its row's texts as they were.
 bool FListe::relireLigne(int ligne)
 {
-    const TextesFichier f = lireTextesFichier(cheminLigne(ligne));
+    TextesFichier f = lireTextesFichier(cheminLigne(ligne));
     if (f.lecture == TextesFichier::Lecture::Absent)
         return false;
     Liste->setForeColor(ligne, kTexteFenetre);
@@ -79,13 +80,13 @@ bool FListe::relireLigne(int ligne)
     ProgressBar1->setValue(ligne);
     if (f.lecture == TextesFichier::Lecture::Illisible)
         return true;
-    const std::array<std::pair<int, QString>, 7> textes = {{{kAuteur, f.auteur},
-                                                            {kTitre, f.titre},
-                                                            {kAlbum, f.album},
-                                                            {kStyle, f.style},
-                                                            {kCommentaires, f.commentaire},
-                                                            {kKbps, f.kbps},
-                                                            {kDuree, f.duree}}};
+    const std::array<std::pair<int, QString>, 7> textes = {{{kAuteur, std::move(f.auteur)},
+                                                            {kTitre, std::move(f.titre)},
+                                                            {kAlbum, std::move(f.album)},
+                                                            {kStyle, std::move(f.style)},
+                                                            {kCommentaires, std::move(f.commentaire)},
+                                                            {kKbps, std::move(f.kbps)},
+                                                            {kDuree, std::move(f.duree)}}};
     Liste->setSubItems(ligne, textes);
     return true;
 }

@@ -22,11 +22,12 @@ TextesFichier lireTextesFichier(const QString& chemin)
 {
     using enum TextesFichier::Lecture;
     TextesFichier textes;
-    const std::filesystem::path systeme = platform::cheminSysteme(chemin);
-    const std::optional<metadata::InfosFichier> infos = metadata::lireInfosFichier(systeme);
+    // No std::filesystem::path, whose parts cost more than the system calls for a file.
+    const QByteArray systeme = platform::octetsSysteme(chemin);
+    const std::optional<metadata::InfosFichier> infos = metadata::lireInfosFichier(systeme.constData());
     if (!infos) {
         struct stat etat {};
-        textes.lecture = ::stat(systeme.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) ? Illisible : Absent;
+        textes.lecture = ::stat(systeme.constData(), &etat) == 0 && S_ISREG(etat.st_mode) ? Illisible : Absent;
         return textes;
     }
     textes.lecture = Lue;

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using tulvane::platform::ListView;
@@ -67,6 +68,38 @@ TEST(PackedTextsTest, EqualTextsPackAlikeAndOthersNot)
     }
     // Past the last text reads as the empty text.
     EXPECT_EQ(packed.packed(packed.size()), PackedTexts::pack(QString(), storage));
+}
+
+// A row with some texts replaced is packed as its new texts packed whole would be: the last
+// text given for a place wins, and a place past the end leaves empty texts before it. A packed
+// text holds the texts equal to it, and no other.
+TEST(PackedTextsTest, ReplacingTextsPacksTheRowAsAWholeAndHoldsCompareByCharacters)
+{
+    const std::vector<QString> texts = awkwardTexts();
+    const PackedTexts packed(texts);
+    std::vector<QString> expected = texts;
+    std::vector<std::pair<int, QString>> changes;
+    for (std::size_t k = 0; k < texts.size(); k += 3) {
+        changes.emplace_back(static_cast<int>(k), texts[(k + 1) % texts.size()]);
+        expected[k] = texts[(k + 1) % texts.size()];
+    }
+    changes.emplace_back(0, "dernier");
+    expected[0] = "dernier";
+    changes.emplace_back(static_cast<int>(texts.size()) + 1, "loin");
+    expected.insert(expected.end(), {QString(), "loin"});
+
+    const PackedTexts replaced = packed.replaced(changes, static_cast<int>(expected.size()));
+    EXPECT_EQ(replaced.unpacked(), expected);
+    const PackedTexts whole(expected);
+    ASSERT_EQ(replaced.size(), whole.size());
+    for (int k = 0; k < whole.size(); ++k)
+        EXPECT_EQ(replaced.packed(k), whole.packed(k)) << k;
+
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = 0; j < texts.size(); ++j)
+            EXPECT_EQ(packed.packed(static_cast<int>(i)).holds(texts[j]), i == j) << i << " " << j;
+    }
+    EXPECT_TRUE(packed.packed(packed.size()).holds(QString()));
 }
 
 TEST(PackedTextsTest, ReadsUtf8AsQStringDoes)
