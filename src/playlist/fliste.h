@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -249,7 +250,11 @@ private:
     QHash<QString, std::function<void()>> commandes_;
     QHash<QString, QAction*> menus_;
     std::array<QAction*, 20> boutons_{};
+    std::vector<QAction*> menusAvecLignes_;    // the commands that need rows, for Timer2
     metadata::AnalyseSuivie analyseCourante_;  // the current row's file, for the player window
+    // Its path as the list holds it, and as the system names it: converted once per file.
+    QString cheminAnalyse_;
+    std::filesystem::path cheminSystemeAnalyse_;
 
     // What the last marking painted, so that an append repaints only the new row.
     struct Marquage {
