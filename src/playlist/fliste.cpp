@@ -423,7 +423,7 @@ void FListe::fnAjouterFichierLite(const QString& vfnAdresse)
     }
 }
 
-void FListe::fnAfficherInfosPiste(int ligne)
+void FListe::fnAfficherInfosPiste(int ligne, bool textesChanges)
 {
     // Ten times a second: the file is read again only when it may have changed.
     const QString chemin = cheminLigne(ligne);
@@ -437,6 +437,8 @@ void FListe::fnAfficherInfosPiste(int ligne)
     if (!infos.canaux.empty())
         qualite += " - " + texte(infos.canaux);
     f.Label10->setText(qualite);
+    if (!textesChanges)
+        return;
     f.Label11->setText(joindre(Liste->subItem(ligne, kAuteur), Liste->subItem(ligne, kTitre)));
     f.Label12->setText(joindre(Liste->subItem(ligne, kAlbum), Liste->subItem(ligne, kStyle).remove('&')));
 }

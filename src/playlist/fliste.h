@@ -91,7 +91,8 @@ public:
 
     // Adding a file and showing the current row's details.
     void fnAjouterFichierLite(const QString& vfnAdresse);
-    void fnAfficherInfosPiste(int ligne);
+    // The row's texts are shown again only when `textesChanges`; its file's quality always.
+    void fnAfficherInfosPiste(int ligne, bool textesChanges);
 
     // Play-list files.
     void fnChargerListe(const QString& vfnAdresse);
@@ -255,6 +256,15 @@ private:
     // Its path as the list holds it, and as the system names it: converted once per file.
     QString cheminAnalyse_;
     std::filesystem::path cheminSystemeAnalyse_;
+
+    // The current row as the tracking timer last found it: looked for again, and its texts
+    // shown again, only when the file or the list's texts or order have changed.
+    struct Suivi {
+        QString fichier;
+        std::uint64_t revision = ~std::uint64_t{0};
+        int ligne = 0;
+    };
+    Suivi suivi_;
 
     // What the last marking painted, so that an append repaints only the new row.
     struct Marquage {

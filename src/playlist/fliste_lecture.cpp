@@ -70,9 +70,13 @@ void FListe::Timer1_Timer()
     int courante = 0;
     const QString fichier = ctx_.fPiste().Piste().FileName();
     if (!fichier.isEmpty()) {
-        courante = Liste->find(kEmplacement, fichier);
+        const std::uint64_t revision = Liste->revision();
+        const bool dejaTrouvee = fichier == suivi_.fichier && revision == suivi_.revision;
+        if (!dejaTrouvee)
+            suivi_ = {fichier, revision, Liste->find(kEmplacement, fichier)};
+        courante = suivi_.ligne;
         if (courante != 0)
-            fnAfficherInfosPiste(courante);
+            fnAfficherInfosPiste(courante, !dejaTrouvee);
     }
     ctx_.vIndexPiste = courante;
     afficher(*f.vPistes, {troisChiffres(courante), u" / ", troisChiffres(n)});
