@@ -71,6 +71,9 @@ void FInterface::creerControles()
 {
     Picture1 = new ControleImage(this, kPicture1);
     Picture1->setPicture(QPixmap::fromImage(imageHabillage()));
+    // The skin's picture covers the whole window with opaque pixels: what lies behind it (the
+    // CD and radio panels, the window's background) is not painted with each change on it.
+    Picture1->setAttribute(Qt::WA_OpaquePaintEvent);
     Picture1->setFont(arial(11));
     colorer(*Picture1, QPalette::WindowText, Qt::white);
     Picture1->MouseDown = [this](auto b, auto s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
@@ -263,13 +266,17 @@ void FInterface::Timer1_Timer()
     components::MediaPlayer& piste = ctx_.fPiste().Piste();
     Module3& m3 = ctx_.module3();
 
+    // The title is the file's name: worked out again only when the file changes.
     const QString fichier = piste.FileName();
-    components::FileWork& fwork = ctx_.FWork1();
-    fwork.DefinirFichier(fichier);
-    const QString titre = fichier.isEmpty() ? QString() : platform::shownText(fwork.NomFichier());
-    if (titre != Label2->text()) {
-        Label2->setText(titre);
-        Label2->setToolTip(platform::plainToolTip(titre));
+    if (fichier != fichierDuTitre_) {
+        fichierDuTitre_ = fichier;
+        components::FileWork& fwork = ctx_.FWork1();
+        fwork.DefinirFichier(fichier);
+        const QString titre = fichier.isEmpty() ? QString() : platform::shownText(fwork.NomFichier());
+        if (titre != Label2->text()) {
+            Label2->setText(titre);
+            Label2->setToolTip(platform::plainToolTip(titre));
+        }
     }
 
     piste.setVolume(-240 * ctx_.vVolume);

@@ -163,6 +163,7 @@ private:
     std::array<QPixmap, 3> Icn;
     std::array<QPixmap, 2> SND;
     bool silenceAffiche_ = false;
+    QString fichierDuTitre_;  // the file whose name the title shows
     // A press on the inactive window stood for its activation, which is yet to come.
     bool activeParPression_ = false;
     // Where the pointer took the skin when the window manager cannot move the window itself.

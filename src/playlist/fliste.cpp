@@ -423,15 +423,22 @@ void FListe::fnAjouterFichierLite(const QString& vfnAdresse)
     }
 }
 
-void FListe::fnAfficherInfosPiste(int ligne)
+void FListe::fnAfficherInfosPiste(int ligne, bool textesChanges)
 {
     // Ten times a second: the file is read again only when it may have changed.
-    const metadata::InfosMPEG& infos = analyseCourante_.analyser(platform::cheminSysteme(cheminLigne(ligne)));
+    const QString chemin = cheminLigne(ligne);
+    if (chemin != cheminAnalyse_) {
+        cheminAnalyse_ = chemin;
+        cheminSystemeAnalyse_ = platform::cheminSysteme(chemin);
+    }
+    const metadata::InfosMPEG& infos = analyseCourante_.analyser(cheminSystemeAnalyse_);
     player::FInterface& f = ctx_.fInterface();
     QString qualite = (infos.kbps.empty() ? QStringLiteral("128") : texte(infos.kbps)) + " kbps";
     if (!infos.canaux.empty())
         qualite += " - " + texte(infos.canaux);
     f.Label10->setText(qualite);
+    if (!textesChanges)
+        return;
     f.Label11->setText(joindre(Liste->subItem(ligne, kAuteur), Liste->subItem(ligne, kTitre)));
     f.Label12->setText(joindre(Liste->subItem(ligne, kAlbum), Liste->subItem(ligne, kStyle).remove('&')));
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -90,7 +91,8 @@ public:
 
     // Adding a file and showing the current row's details.
     void fnAjouterFichierLite(const QString& vfnAdresse);
-    void fnAfficherInfosPiste(int ligne);
+    // The row's texts are shown again only when `textesChanges`; its file's quality always.
+    void fnAfficherInfosPiste(int ligne, bool textesChanges);
 
     // Play-list files.
     void fnChargerListe(const QString& vfnAdresse);
@@ -249,7 +251,20 @@ private:
     QHash<QString, std::function<void()>> commandes_;
     QHash<QString, QAction*> menus_;
     std::array<QAction*, 20> boutons_{};
+    std::vector<QAction*> menusAvecLignes_;    // the commands that need rows, for Timer2
     metadata::AnalyseSuivie analyseCourante_;  // the current row's file, for the player window
+    // Its path as the list holds it, and as the system names it: converted once per file.
+    QString cheminAnalyse_;
+    std::filesystem::path cheminSystemeAnalyse_;
+
+    // The current row as the tracking timer last found it: looked for again, and its texts
+    // shown again, only when the file or the list's texts or order have changed.
+    struct Suivi {
+        QString fichier;
+        std::uint64_t revision = ~std::uint64_t{0};
+        int ligne = 0;
+    };
+    Suivi suivi_;
 
     // What the last marking painted, so that an append repaints only the new row.
     struct Marquage {

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QLabel>
 
+#include <initializer_list>
+
 namespace tulvane::playlist {
 
 namespace {
@@ -29,6 +31,27 @@ QString troisChiffres(int n)
     return QString::fromStdString(player::troisChiffres(n));
 }
 
+// Shows the pieces put end to end; the timer sets mostly what the label already shows, and
+// then the text is not built.
+void afficher(QLabel& label, std::initializer_list<QStringView> morceaux)
+{
+    const QString actuel = label.text();
+    QStringView reste(actuel);
+    bool inchange = true;
+    for (const QStringView morceau : morceaux) {
+        inchange = reste.startsWith(morceau);
+        if (!inchange)
+            break;
+        reste = reste.sliced(morceau.size());
+    }
+    if (inchange && reste.isEmpty())
+        return;
+    QString texte;
+    for (const QStringView morceau : morceaux)
+        texte += morceau;
+    label.setText(texte);
+}
+
 }  // namespace
 
 void FListe::Timer1_Timer()
@@ -36,10 +59,10 @@ void FListe::Timer1_Timer()
     const int n = Liste->count();
     player::FInterface& f = ctx_.fInterface();
     Panels[0]->setText(ctx_.vNomListe.isEmpty() ? QStringLiteral("Liste sans nom") : ctx_.vNomListe);
-    Panels[1]->setText(QString::number(n) + " fichier(s)");
-    Panels[2]->setText("Etat : " + kEtats[static_cast<std::size_t>(std::clamp(ctx_.vEtat, 0, 2))]);
-    Panels[3]->setText("D : " + f.Label4->text());
-    Panels[4]->setText("R : " + f.Label6->text());
+    afficher(*Panels[1], {QString::number(n), u" fichier(s)"});
+    afficher(*Panels[2], {u"Etat : ", kEtats[static_cast<std::size_t>(std::clamp(ctx_.vEtat, 0, 2))]});
+    afficher(*Panels[3], {u"D : ", f.Label4->text()});
+    afficher(*Panels[4], {u"R : ", f.Label6->text()});
     Panels[5]->setText(f.Label2->text());
 
     Liste->setCheckboxes(n != 0);
@@ -47,12 +70,16 @@ void FListe::Timer1_Timer()
     int courante = 0;
     const QString fichier = ctx_.fPiste().Piste().FileName();
     if (!fichier.isEmpty()) {
-        courante = Liste->find(kEmplacement, fichier);
+        const std::uint64_t revision = Liste->revision();
+        const bool dejaTrouvee = fichier == suivi_.fichier && revision == suivi_.revision;
+        if (!dejaTrouvee)
+            suivi_ = {fichier, revision, Liste->find(kEmplacement, fichier)};
+        courante = suivi_.ligne;
         if (courante != 0)
-            fnAfficherInfosPiste(courante);
+            fnAfficherInfosPiste(courante, !dejaTrouvee);
     }
     ctx_.vIndexPiste = courante;
-    f.vPistes->setText(troisChiffres(courante) + " / " + troisChiffres(n));
+    afficher(*f.vPistes, {troisChiffres(courante), u" / ", troisChiffres(n)});
 }
 
 // The commands that need rows are usable only while the list has some.
@@ -60,8 +87,12 @@ void FListe::Timer2_Timer()
 {
     const bool avecLignes = Liste->count() != 0;
     Picture1->setVisible(!avecLignes);
-    for (const char* nom : kMenusAvecLignes)
-        menu(QString::fromUtf8(nom))->setEnabled(avecLignes);
+    // Looked up by name once: these menus last as long as the window.
+    if (menusAvecLignes_.empty())
+        for (const char* nom : kMenusAvecLignes)
+            menusAvecLignes_.push_back(menu(QString::fromUtf8(nom)));
+    for (QAction* action : menusAvecLignes_)
+        action->setEnabled(avecLignes);
     for (const int index : kBoutonsAvecLignes)
         bouton(index)->setEnabled(avecLignes);
 }

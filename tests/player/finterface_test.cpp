@@ -226,6 +226,25 @@ TEST_F(FInterfaceTest, BeatsThatChangeNothingPaintNothing)
     EXPECT_EQ(fenetreListe.peintures, 0);
 }
 
+TEST_F(FInterfaceTest, AChangeOnTheSkinPaintsNothingBehindIt)
+{
+    lignes({"Un titre.wav"}, 239.7);
+    jouer(1);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.Timer1_Timer();
+    QTest::qWait(50);
+
+    CompteurDePeintures peau(*f.Picture1);
+    CompteurDePeintures panneauCD(*f.Picture3);
+    CompteurDePeintures panneauRadio(*f.Picture4);
+    piste.advance(59.2);
+    f.Timer1_Timer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peau.peintures > 0; }, 2000));
+    EXPECT_EQ(panneauCD.peintures, 0);
+    EXPECT_EQ(panneauRadio.peintures, 0);
+}
+
 struct Curseur {
     double duree;
     double position;

@@ -137,6 +137,32 @@ TEST_F(FListeTest, TheCurrentFileIsReadAgainOnlyWhenItChanged)
     EXPECT_EQ(f.Label10->text(), "128 kbps");
 }
 
+// The tick looks for the current row only when the list has changed, and then finds it
+// where it went and shows its new texts.
+TEST_F(FListeTest, TheCurrentRowIsFollowedThroughEditsAndInsertions)
+{
+    remplir(3);
+    t.piste().setFileName(vue.subItem(2, 6));
+    player::FInterface& f = t.ctx().fInterface();
+    liste.Timer1_Timer();
+    ASSERT_EQ(t.ctx().vIndexPiste, 2);
+    EXPECT_EQ(f.Label11->text(), "");
+
+    vue.setSubItem(2, 1, "Auteur");
+    vue.setSubItem(2, 2, "Titre");
+    liste.Timer1_Timer();
+    EXPECT_EQ(f.Label11->text(), "Auteur - Titre");
+
+    vue.add(1, "devant.wav");
+    liste.Timer1_Timer();
+    EXPECT_EQ(t.ctx().vIndexPiste, 3);
+    EXPECT_EQ(f.vPistes->text(), "003 / 004");
+
+    vue.setSubItem(3, 6, vue.subItem(3, 6) + ".autre");
+    liste.Timer1_Timer();
+    EXPECT_EQ(t.ctx().vIndexPiste, 0);
+}
+
 // Tags and file names are shown as typed, never read as markup.
 TEST_F(FListeTest, TagsAndNamesShowAsTypedOnThePlayerWindowAndTheStatusBar)
 {
