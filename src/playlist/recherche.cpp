@@ -38,7 +38,7 @@ bool MiseEnMajuscules::tableUtilisable() const
     return locale_.language() != QLocale::Greek && locale_.language() != QLocale::Lithuanian;
 }
 
-char16_t MiseEnMajuscules::majuscule(char16_t c) const
+inline char16_t MiseEnMajuscules::majuscule(char16_t c) const
 {
     if (c < 0x80 && asciiSimple_)
         return static_cast<char16_t>(c - (static_cast<unsigned>(c - u'a') < 26u ? 32 : 0));
@@ -204,7 +204,10 @@ bool TextesDeRecherche::preparer(std::uint64_t revision, int champ, int lignes,
         textes_.clear();
         debuts_.clear();
     }
-    textes_.shrink_to_fit();
+    // The estimate leaves at most a quarter unused, unless the first row misled it: a copy of
+    // the whole only then.
+    if (textes_.capacity() > textes_.size() + textes_.size() / 4)
+        textes_.shrink_to_fit();
     debuts_.shrink_to_fit();
     return utilisables_;
 }
