@@ -1,15 +1,18 @@
 // Files per second for what a new play-list row reads of a file (its tag and its first frame),
-// against TagLib reading the ID3v1 tag and the audio properties of the same files, and against
-// two floors of the system calls a reader makes: open, fstat, a read of the start, a read of
-// the last 128 bytes, close. The first floor reads 4 KiB of the start; the second reads just
-// the bytes the frame scan must look at to give the same results (up to the sync after the
-// first frame, or the whole explored start when it holds none). Two collections: small files, and real-sized ones (3 to
-// 8 MB, an ID3v2 tag of 1 KB to 200 KB in front as cover art leaves it, so that some first
-// frames lie past the explored bytes). The real-sized files are also read cold: each file's
-// pages are dropped from the page cache (posix_fadvise POSIX_FADV_DONTNEED, outside the
-// timing) before every pass of every reader.
+// one file at a time ("Tulvane"), and as the program adds rows, their texts read ahead on a few
+// threads ("TulvaneLignes"). Against TagLib reading the ID3v1 tag and the audio properties of
+// the same files, and against two floors of the system calls a reader makes: open, fstat, a
+// read of the start, a read of the last 128 bytes, close. The first floor reads 4 KiB of the
+// start; the second reads just the bytes the frame scan must look at to give the same results
+// (up to the sync after the first frame, or the whole explored start when it holds none).
+// TagLib and the floors read one file at a time. Two collections: small files, and real-sized
+// ones (3 to 8 MB, an ID3v2 tag of 1 KB to 200 KB in front as cover art leaves it, so that
+// some first frames lie past the explored bytes). The real-sized files are also read cold:
+// each file's pages are dropped from the page cache (posix_fadvise POSIX_FADV_DONTNEED,
+// outside the timing) before every pass of every reader.
 #include "metadata/genres.h"
 #include "metadata/infos_fichier.h"
+#include "playlist/lectures_anticipees.h"
 
 #include <benchmark/benchmark.h>
 #include <taglib/id3v1tag.h>
@@ -251,6 +254,36 @@ void TagLib(benchmark::State& state, const Collection& (*collection)(), bool fro
     });
 }
 
+// The road of new rows in the program: the texts of each file, as the loop that adds the rows
+// takes them, read ahead on the reader's own threads.
+void TulvaneLignes(benchmark::State& state, const Collection& (*collection)(), bool froid)
+{
+    const Collection& c = collection();
+    QStringList chemins;
+    for (const Collection::Fichier& fichier : c.fichiers())
+        chemins.append(QString::fromStdString(fichier.chemin.string()));
+    if (!froid)
+        c.chauffer();
+    for (auto _ : state) {
+        if (froid) {
+            state.PauseTiming();
+            c.refroidir();
+            state.ResumeTiming();
+        }
+        tulvane::playlist::LecturesAnticipees lectures(chemins);
+        for (qsizetype k = 0; k < chemins.size(); ++k) {
+            const tulvane::playlist::TextesFichier textes = lectures.lire(chemins[k]);
+            if (textes.lecture != tulvane::playlist::TextesFichier::Lecture::Lue
+                || textes.duree.isEmpty() == c.fichiers()[static_cast<std::size_t>(k)].trame) {
+                state.SkipWithError("a file was not read");
+                return;
+            }
+            benchmark::DoNotOptimize(textes.titre.constData());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c.fichiers().size()));
+}
+
 // Open, fstat, the start (`debut` bytes at most), the tag record when the start does not
 // hold it, close.
 bool lireDebutEtFin(const fs::path& chemin, std::size_t debut, std::vector<char>& tampon)
@@ -287,6 +320,7 @@ void PlancherExact(benchmark::State& state, const Collection& (*collection)(), b
 
 #define LECTEURS(collection, froid, nom)                                                                   \
     BENCHMARK_CAPTURE(Tulvane, nom, collection, froid)->Unit(benchmark::kMillisecond)->UseRealTime();     \
+    BENCHMARK_CAPTURE(TulvaneLignes, nom, collection, froid)->Unit(benchmark::kMillisecond)->UseRealTime(); \
     BENCHMARK_CAPTURE(TagLib, nom, collection, froid)->Unit(benchmark::kMillisecond)->UseRealTime();      \
     BENCHMARK_CAPTURE(Plancher, nom, collection, froid)->Unit(benchmark::kMillisecond)->UseRealTime();    \
     BENCHMARK_CAPTURE(PlancherExact, nom, collection, froid)->Unit(benchmark::kMillisecond)->UseRealTime()
@@ -335,12 +369,15 @@ int main(int argc, char** argv)
             const auto trouve = rapporteur.debits.find(lecteur + "/" + serie + "/real_time");
             return trouve == rapporteur.debits.end() ? 0.0 : trouve->second;
         };
-        const double nous = debit("Tulvane"), taglib = debit("TagLib"), plancher = debit("Plancher"),
-                     exact = debit("PlancherExact");
-        if (nous > 0 && taglib > 0 && plancher > 0 && exact > 0)
-            std::printf("%s : Tulvane %.0f fichiers/s, TagLib %.0f, plancher 4 Kio %.0f, plancher exact %.0f ; "
-                        "Tulvane / TagLib %.1f, Tulvane / plancher 4 Kio %.2f, Tulvane / plancher exact %.2f\n",
-                        serie, nous, taglib, plancher, exact, nous / taglib, nous / plancher, nous / exact);
+        const double taglib = debit("TagLib"), plancher = debit("Plancher"), exact = debit("PlancherExact");
+        for (const char* lecteur : {"Tulvane", "TulvaneLignes"}) {
+            const double nous = debit(lecteur);
+            if (nous > 0 && taglib > 0 && plancher > 0 && exact > 0)
+                std::printf("%s : %s %.0f fichiers/s, TagLib %.0f, plancher 4 Kio %.0f, plancher exact %.0f ; "
+                            "/ TagLib %.1f, / plancher 4 Kio %.2f, / plancher exact %.2f\n",
+                            serie, lecteur, nous, taglib, plancher, exact, nous / taglib, nous / plancher,
+                            nous / exact);
+        }
     }
     return 0;
 }

@@ -24,6 +24,7 @@
 #include "player/radios.h"
 #include "player/region_visible.h"
 #include "playlist/fliste.h"
+#include "playlist/lectures_anticipees.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -498,9 +499,10 @@ void FInterface::Picture1_OLEDragDrop(const QMimeData& Data)
     playlist::FListe& liste = ctx_.fListe();
     const platform::Hourglass sablier;
     try {
+        playlist::LecturesAnticipees lectures(fichiers);
         for (const QString& fichier : fichiers)
             if (liste.Liste->find(playlist::kEmplacement, fichier) == 0)
-                liste.fnAjouterFichierLite(fichier);
+                liste.fnAjouterFichierLite(fichier, lectures.lire(fichier));
     } catch (const std::exception&) {
         return;  // the files after the failing one are not added, and nothing is paused
     }

@@ -394,9 +394,13 @@ void FListe::peindreLigne(int ligne, bool courante)
 
 void FListe::fnAjouterFichierLite(const QString& vfnAdresse)
 {
+    fnAjouterFichierLite(vfnAdresse, lireTextesFichier(vfnAdresse));
+}
+
+void FListe::fnAjouterFichierLite(const QString& vfnAdresse, TextesFichier f)
+{
     components::FileWork& fwork = ctx_.FWork1();
     fwork.DefinirFichier(vfnAdresse);
-    const TextesFichier f = lireTextesFichier(vfnAdresse);
     const std::uint64_t avant = Liste->revision();
     const int nouvelle = Liste->addItem({fwork.NomFichier(), f.auteur, f.titre, f.album, f.style, f.kbps, vfnAdresse,
                                          f.duree, f.commentaire});

@@ -40,6 +40,7 @@ class ListView;
 namespace tulvane::playlist {
 
 struct EntreeMenu;
+struct TextesFichier;
 
 // Column indexes of a play-list row: the row text, then its eight sub-items.
 enum Colonne {
@@ -89,8 +90,10 @@ public:
     // Button 1 to 20 of the tool bar, separators included; null outside.
     QAction* bouton(int index) const;
 
-    // Adding a file and showing the current row's details.
+    // Adding a file, read now or already (see LecturesAnticipees), and showing the current
+    // row's details.
     void fnAjouterFichierLite(const QString& vfnAdresse);
+    void fnAjouterFichierLite(const QString& vfnAdresse, TextesFichier f);
     // The row's texts are shown again only when `textesChanges`; its file's quality always.
     void fnAfficherInfosPiste(int ligne, bool textesChanges);
 
@@ -241,7 +244,7 @@ private:
 
     // The list operations.
     void creerRecherche();
-    bool relireLigne(int ligne);
+    bool relireLigne(int ligne, TextesFichier f);
     void repointerLignes(const QString& ancien, const QString& nouveau, const QString& nom);
     void montrerFavoris(LectureFavoris lecture);
     void creerEntreesFavoris(QMenu* cible, std::size_t debut, std::size_t fin);

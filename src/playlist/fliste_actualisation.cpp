@@ -6,6 +6,7 @@
 #include "player/module3.h"
 #include "playlist/actualisation.h"
 #include "playlist/fliste.h"
+#include "playlist/lectures_anticipees.h"
 #include "playlist/textes_fichier.h"
 
 #include <QProgressBar>
@@ -37,8 +38,14 @@ void FListe::Actualiser_Click()
     // The rows reach the view together, and before each question.
     std::optional<platform::ListView::ChangeBatch> lot(std::in_place, *Liste);
 
+    QStringList chemins;
+    chemins.reserve(n);
+    for (int ligne = 1; ligne <= n; ++ligne)
+        chemins.append(cheminLigne(ligne));
+    LecturesAnticipees lectures(std::move(chemins));
+
     EtapesActualisation etapes;
-    etapes.relire = [this](int ligne) { return relireLigne(ligne); };
+    etapes.relire = [&](int ligne) { return relireLigne(ligne, lectures.lire(cheminLigne(ligne))); };
     etapes.demander = [&](int ligne) {
         Liste->setSelected(ligne, true);
         sablier.reset();  // the question is answered with the ordinary pointer
@@ -49,6 +56,7 @@ void FListe::Actualiser_Click()
             "Erreur d'actualisation", platform::MessageIcon::Critical, platform::MessageButtons::YesNoCancel);
         sablier.emplace();
         lot.emplace(*Liste);
+        lectures.oublier();
         switch (reponse) {
         case platform::MessageAnswer::Yes:
             return ReponseLigneAbsente::Supprimer;
@@ -68,11 +76,10 @@ void FListe::Actualiser_Click()
     lot.reset();
 }
 
-// Opening the file tells whether it exists, as a file or a link to one. One that is there
-// but cannot be read leaves its row's texts as they were.
-bool FListe::relireLigne(int ligne)
+// Opening the file told whether it exists, as a file or a link to one. One that is there
+// but could not be read leaves its row's texts as they were.
+bool FListe::relireLigne(int ligne, TextesFichier f)
 {
-    TextesFichier f = lireTextesFichier(cheminLigne(ligne));
     if (f.lecture == TextesFichier::Lecture::Absent)
         return false;
     Liste->setForeColor(ligne, kTexteFenetre);

@@ -10,6 +10,7 @@
 #include "playlist/deplacement_lignes.h"
 #include "playlist/extensions.h"
 #include "playlist/fliste.h"
+#include "playlist/lectures_anticipees.h"
 
 #include <QSet>
 
@@ -26,8 +27,9 @@ void FListe::Importation_emplac_Click()
         return;
     {
         platform::Hourglass sablier;
+        LecturesAnticipees lectures(choix);
         for (const QString& fichier : choix)
-            fnAjouterFichierLite(fichier);
+            fnAjouterFichierLite(fichier, lectures.lire(fichier));
     }
     ctx_.fPiste().Piste().Pause();
 }
@@ -45,19 +47,21 @@ void FListe::Liste_OLEDragDrop(const std::optional<QStringList>& fichiers, doubl
     }
     const QStringList ajoutes = platform::sansNomsNonUtf8(*fichiers, ctx_.dialogues());
     platform::Hourglass sablier;
-    // The paths already listed, kept up to date as files are added, so that a file given
-    // twice in one drop is added once.
+    // A file already listed, or given twice in one drop, is added once.
     QSet<QString> presents;
     const int n = Liste->count();
     presents.reserve(n);
     for (int i = 1; i <= n; ++i)
         presents.insert(cheminLigne(i));
-    for (const QString& fichier : ajoutes) {
-        if (presents.contains(fichier))
-            continue;
-        fnAjouterFichierLite(fichier);
-        presents.insert(fichier);
-    }
+    QStringList nouveaux;
+    for (const QString& fichier : ajoutes)
+        if (!presents.contains(fichier)) {
+            presents.insert(fichier);
+            nouveaux.append(fichier);
+        }
+    LecturesAnticipees lectures(nouveaux);
+    for (const QString& fichier : nouveaux)
+        fnAjouterFichierLite(fichier, lectures.lire(fichier));
     ctx_.fPiste().Piste().Pause();
 }
 

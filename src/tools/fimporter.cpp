@@ -9,6 +9,7 @@
 #include "platform/noms_non_utf8.h"
 #include "player/fpiste.h"
 #include "playlist/fliste.h"
+#include "playlist/lectures_anticipees.h"
 #include "tools/cadre_outil.h"
 #include "tools/parcours_disque.h"
 
@@ -207,9 +208,10 @@ void FImporter::Timer2_Timer()
     playlist::FListe& liste = ctx_.fListe();
     liste.Liste->setVisible(true);
     components::MediaPlayer& piste = ctx_.fPiste().Piste();
+    playlist::LecturesAnticipees lectures(List2);
     for (int i = 0; i < List2.size(); ++i) {
         ProgressBar1->setValue(i);
-        liste.fnAjouterFichierLite(List2[i]);
+        liste.fnAjouterFichierLite(List2[i], lectures.lire(List2[i]));
         piste.Pause();
     }
     Picture3->hide();
