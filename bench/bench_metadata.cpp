@@ -19,6 +19,7 @@
 #include <taglib/mpegfile.h>
 #include <taglib/mpegproperties.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -203,9 +204,10 @@ const Collection& reels()
     return collection;
 }
 
-// Runs `lire` on every file of the collection, warm or cold, and counts files per second.
-template <typename Lecture>
-void mesurer(benchmark::State& state, const Collection& collection, bool froid, Lecture lire)
+// Runs `passe` over the collection, warm or cold, and counts files per second; a pass that
+// returns false read a file wrong.
+template <typename Passe>
+void mesurerPasses(benchmark::State& state, const Collection& collection, bool froid, Passe passe)
 {
     if (!froid)
         collection.chauffer();
@@ -215,13 +217,19 @@ void mesurer(benchmark::State& state, const Collection& collection, bool froid, 
             collection.refroidir();
             state.ResumeTiming();
         }
-        for (const Collection::Fichier& fichier : collection.fichiers())
-            if (!lire(fichier)) {
-                state.SkipWithError("a file was not read");
-                return;
-            }
+        if (!passe()) {
+            state.SkipWithError("a file was not read");
+            return;
+        }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(collection.fichiers().size()));
+}
+
+// The same, `lire` called on each file in turn.
+template <typename Lecture>
+void mesurer(benchmark::State& state, const Collection& collection, bool froid, Lecture lire)
+{
+    mesurerPasses(state, collection, froid, [&] { return std::ranges::all_of(collection.fichiers(), lire); });
 }
 
 void Tulvane(benchmark::State& state, const Collection& (*collection)(), bool froid)
@@ -262,26 +270,17 @@ void TulvaneLignes(benchmark::State& state, const Collection& (*collection)(), b
     QStringList chemins;
     for (const Collection::Fichier& fichier : c.fichiers())
         chemins.append(QString::fromStdString(fichier.chemin.string()));
-    if (!froid)
-        c.chauffer();
-    for (auto _ : state) {
-        if (froid) {
-            state.PauseTiming();
-            c.refroidir();
-            state.ResumeTiming();
-        }
+    mesurerPasses(state, c, froid, [&] {
         tulvane::playlist::LecturesAnticipees lectures(chemins);
         for (qsizetype k = 0; k < chemins.size(); ++k) {
             const tulvane::playlist::TextesFichier textes = lectures.lire(chemins[k]);
             if (textes.lecture != tulvane::playlist::TextesFichier::Lecture::Lue
-                || textes.duree.isEmpty() == c.fichiers()[static_cast<std::size_t>(k)].trame) {
-                state.SkipWithError("a file was not read");
-                return;
-            }
+                || textes.duree.isEmpty() == c.fichiers()[static_cast<std::size_t>(k)].trame)
+                return false;
             benchmark::DoNotOptimize(textes.titre.constData());
         }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c.fichiers().size()));
+        return true;
+    });
 }
 
 // Open, fstat, the start (`debut` bytes at most), the tag record when the start does not
