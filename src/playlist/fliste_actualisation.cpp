@@ -38,11 +38,8 @@ void FListe::Actualiser_Click()
     // The rows reach the view together, and before each question.
     std::optional<platform::ListView::ChangeBatch> lot(std::in_place, *Liste);
 
-    QStringList chemins;
-    chemins.reserve(n);
-    for (int ligne = 1; ligne <= n; ++ligne)
-        chemins.append(cheminLigne(ligne));
-    LecturesAnticipees lectures(std::move(chemins));
+    // Asked for as the refresh goes: after a removal, a path comes from the row now in its place.
+    LecturesAnticipees lectures(n, [this](qsizetype k) { return cheminLigne(static_cast<int>(k) + 1); });
 
     EtapesActualisation etapes;
     etapes.relire = [&](int ligne) { return relireLigne(ligne, lectures.lire(cheminLigne(ligne))); };

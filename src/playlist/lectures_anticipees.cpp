@@ -16,11 +16,20 @@ constexpr int kEssaisAvantAttente = 200;
 
 }  // namespace
 
-LecturesAnticipees::LecturesAnticipees(QStringList chemins, Lecteur lecteur)
-    : chemins_(std::move(chemins)), lecteur_(std::move(lecteur)), cases_(kFenetre)
+LecturesAnticipees::LecturesAnticipees(const QStringList& chemins, Lecteur lecteur)
+    : LecturesAnticipees(chemins.size(), [chemins](qsizetype k) { return chemins[k]; }, std::move(lecteur))
+{
+}
+
+LecturesAnticipees::LecturesAnticipees(qsizetype nombre, Chemins cheminDe, Lecteur lecteur)
+    : nombre_(static_cast<std::size_t>(std::max<qsizetype>(nombre, 0))), cheminDe_(std::move(cheminDe)),
+      lecteur_(std::move(lecteur)), cases_(kFenetre)
 {
     // One file is read where it is asked for: a thread would only add its start.
-    const std::size_t fils = chemins_.size() > 1 ? std::min<std::size_t>(kFils, chemins_.size()) : 0;
+    if (nombre_ < 2)
+        return;
+    remplirFenetre();
+    const std::size_t fils = std::min(kFils, nombre_);
     fils_.reserve(fils);
     try {
         for (std::size_t k = 0; k < fils; ++k)
@@ -40,12 +49,30 @@ LecturesAnticipees::~LecturesAnticipees()
     fils_.clear();  // joins
 }
 
+// The paths are asked for outside the lock: the threads read on meanwhile.
+void LecturesAnticipees::remplirFenetre()
+{
+    std::unique_lock verrou(mutex_);
+    while (remplies_ < std::min(nombre_, suivante_ + kFenetre)) {
+        const std::size_t index = remplies_;
+        verrou.unlock();
+        QString chemin = cheminDe_(static_cast<qsizetype>(index));
+        verrou.lock();
+        Case& c = caseDe(index);
+        c = {};
+        c.index = index;
+        c.chemin = std::move(chemin);
+        remplies_ = index + 1;
+        placeLibre_.notify_one();
+    }
+}
+
 TextesFichier LecturesAnticipees::lire(const QString& chemin)
 {
     std::unique_lock verrou(mutex_);
-    const std::size_t fin = fils_.empty() ? suivante_ : std::min<std::size_t>(chemins_.size(), suivante_ + kFenetre);
+    const std::size_t fin = fils_.empty() ? suivante_ : remplies_;
     std::size_t i = suivante_;
-    while (i < fin && chemins_[static_cast<qsizetype>(i)] != chemin)
+    while (i < fin && caseDe(i).chemin != chemin)
         ++i;
     if (i == fin) {
         verrou.unlock();
@@ -57,9 +84,8 @@ TextesFichier LecturesAnticipees::lire(const QString& chemin)
             caseDe(j) = {};
         suivante_ = i;
         aLire_ = std::max(aLire_, i);
-        placeLibre_.notify_all();
     }
-    const auto prete = [&] { return caseDe(i).prete && caseDe(i).index == i; };
+    const auto prete = [&] { return caseDe(i).prete; };
     for (int essai = 0; essai < kEssaisAvantAttente && !prete(); ++essai) {
         verrou.unlock();
         std::this_thread::yield();
@@ -69,7 +95,7 @@ TextesFichier LecturesAnticipees::lire(const QString& chemin)
     Case lue = std::exchange(caseDe(i), {});
     suivante_ = i + 1;
     verrou.unlock();
-    placeLibre_.notify_one();
+    remplirFenetre();
     if (lue.erreur)
         std::rethrow_exception(lue.erreur);
     return std::move(lue.textes);
@@ -80,7 +106,12 @@ void LecturesAnticipees::oublier()
     {
         const std::lock_guard verrou(mutex_);
         ++generation_;
-        std::ranges::fill(cases_, Case{});
+        for (std::size_t i = suivante_; i < remplies_; ++i) {
+            Case& c = caseDe(i);
+            c.prete = false;
+            c.textes = {};
+            c.erreur = nullptr;
+        }
         aLire_ = suivante_;
     }
     placeLibre_.notify_all();
@@ -90,27 +121,28 @@ void LecturesAnticipees::travailler()
 {
     std::unique_lock verrou(mutex_);
     for (;;) {
-        placeLibre_.wait(verrou, [this] {
-            return arret_ || (aLire_ < static_cast<std::size_t>(chemins_.size()) && aLire_ < suivante_ + kFenetre);
-        });
+        placeLibre_.wait(verrou, [this] { return arret_ || aLire_ < remplies_; });
         if (arret_)
             return;
         const std::size_t i = aLire_++;
         const std::uint64_t generation = generation_;
+        const QString chemin = caseDe(i).chemin;
         verrou.unlock();
-        Case lue;
-        lue.index = i;
-        lue.prete = true;
+        TextesFichier textes;
+        std::exception_ptr erreur;
         try {
-            lue.textes = lecteur_(chemins_[static_cast<qsizetype>(i)]);
+            textes = lecteur_(chemin);
         } catch (...) {
-            lue.erreur = std::current_exception();
+            erreur = std::current_exception();
         }
         verrou.lock();
         // A path skipped or forgotten meanwhile is not wanted any more, and its case may
-        // already hold a later path's texts.
+        // already hold a later path.
         if (generation == generation_ && i >= suivante_) {
-            caseDe(i) = std::move(lue);
+            Case& c = caseDe(i);
+            c.textes = std::move(textes);
+            c.erreur = erreur;
+            c.prete = true;
             casePrete_.notify_one();
         }
     }

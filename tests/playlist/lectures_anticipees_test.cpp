@@ -107,13 +107,22 @@ TEST(LecturesAnticipees, AfterAQuestionTheFilesAreReadAgain)
         EXPECT_EQ(lectures.lire(chemin).titre, QString(chemin) + "@1");
 }
 
-TEST(LecturesAnticipees, NoFileIsReadMoreThanAWindowAhead)
+// A list of 100,000 rows is not copied whole: its paths are asked for as the loop moves on.
+TEST(LecturesAnticipees, NoPathIsAskedForAndNoFileReadMoreThanAWindowAhead)
 {
     LecteurTemoin temoin;
     constexpr int fenetre = LecturesAnticipees::kFenetre;
+    const QStringList liste = chemins(4 * fenetre);
+    int demandes = 0;
     {
-        LecturesAnticipees lectures(chemins(4 * fenetre), temoin.lecteur());
+        const auto cheminDe = [&](qsizetype k) {
+            ++demandes;
+            return liste[k];
+        };
+        LecturesAnticipees lectures(liste.size(), cheminDe, temoin.lecteur());
+        EXPECT_EQ(demandes, fenetre);
         lectures.lire("p0");
+        EXPECT_EQ(demandes, 1 + fenetre);
         temoin.attendreLectures(1 + fenetre);
     }
     EXPECT_EQ(temoin.lectures(), 1 + fenetre);
