@@ -225,12 +225,9 @@ void actualiserLitteral(Fenetre& f)
 
 void BM_Actualiser(benchmark::State& state)
 {
-    auto rss = [] { std::FILE* fp = std::fopen("/proc/self/status", "r"); char l[256]; long v = 0; while (std::fgets(l, 256, fp)) if (std::sscanf(l, "VmRSS: %ld", &v) == 1) break; std::fclose(fp); return v; };
-    surLignesFraiches(state, lignes(int(state.range(0)), dossierMedias()), [&](Fenetre& f) {
+    surLignesFraiches(state, lignes(int(state.range(0)), dossierMedias()), [](Fenetre& f) {
         f.t.dialogues().answer(MessageAnswer::Yes);
-        const long avant = rss();
         f.liste.Actualiser_Click();
-        std::fprintf(stderr, "RSS avant %ld kB apres %ld kB\n", avant, rss());
     });
 }
 BENCHMARK(BM_Actualiser)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
